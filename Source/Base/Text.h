@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text is UTF-8 everywhere. Letter case is ignored in the ASCII sense only, whatever the locale.
+
+std::string LowerCase(std::string_view Text);
+std::string UpperCase(std::string_view Text);
+bool SameText(std::string_view A, std::string_view B);
+
+/// Below, at or above 0 as `A` sorts before, with or after `B`, ignoring case.
+int CompareText(std::string_view A, std::string_view B);
+
+/// Without leading and trailing blanks and control characters.
+std::string_view Trim(std::string_view Text);
+
+/// The pieces between the separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view Text, char Separator);
+
+/// The number that the whole text spells, blanks around it aside.
+std::optional<int> ParseInt(std::string_view Text);
+
+/// Likewise, with "." as the decimal mark; only finite numbers count.
+std::optional<double> ParseFloat(std::string_view Text);
+
+/// The number in decimal, with leading zeros up to the width.
+std::string ZeroPad(int Number, int Width);
+
+/// Bytes that are not valid UTF-8 are taken as Latin-1, so that old 8-bit texts stay readable.
+std::u32string ToUtf32(std::string_view Text);
+std::u16string ToUtf16(std::string_view Text);
+std::string ToUtf8(std::u32string_view Text);
+std::string ToUtf8(std::u16string_view Text);

@@ -1,0 +1,34 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# A build's bin/ is a program folder: the programs with their data beside them.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Without contraction a seed plays the same game on every processor.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
+                    -ffp-contract=off -fno-math-errno -fno-semantic-interposition)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 raises these falsely inside the standard library's strings, vectors and optionals.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow
+                        -Wno-stringop-overread -Wno-array-bounds)
+endif()
+
+set(MIRAVEL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+if(MIRAVEL_SANITIZERS)
+    add_compile_options(-fsanitize=${MIRAVEL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${MIRAVEL_SANITIZERS})
+endif()
+
+find_program(MIRAVEL_CCACHE ccache)
+if(MIRAVEL_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${MIRAVEL_CCACHE})
+endif()
+
+find_program(MIRAVEL_MOLD mold)
+if(MIRAVEL_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
