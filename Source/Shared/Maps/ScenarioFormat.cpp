@@ -1,0 +1,157 @@
+// The bytes of the record "minimap.data": the header, the cells, then the regions.
+
+#include "Shared/Archive/StreamUtils.h"
+#include "Shared/Maps/Scenario.h"
+
+namespace {
+
+constexpr int EmptyCellFlags = 0;
+constexpr int PathCellFlags = 255;
+constexpr int StartCellFlags = 224;
+constexpr int PresentBit = 0x80;
+
+constexpr std::size_t CellEntrySize = 8;
+constexpr int MaxRegions = 65535;
+
+void WriteHeader(TBytes& Stream, const TScenarioHeader& Header)
+{
+    StreamWriteWideString(Stream, Header.Title, ScenarioTextLength);
+    StreamWriteWideString(Stream, Header.Author, ScenarioTextLength);
+    StreamWriteByteIndex(Stream, Header.WizardCount);
+    StreamWriteByteIndex(Stream, Header.TriumphsToWin);
+    StreamWriteByteIndex(Stream, static_cast<int>(Header.InitialMagic));
+    StreamWriteByteIndex(Stream, Header.RewardInterval);
+    StreamWriteByteIndex(Stream, Header.MaxTeamSize);
+    StreamWriteByteIndex(Stream, Header.MaxHumans);
+    StreamWriteAnsiString(Stream, Header.PlayCode, ScenarioCodeLength);
+    StreamWriteAnsiString(Stream, Header.GiveCode, ScenarioCodeLength);
+    StreamWriteAnsiString(Stream, Header.StoryKey, ScenarioCodeLength);
+    StreamWriteBool(Stream, Header.Locked);
+    StreamWriteByteIndex(Stream, static_cast<int>(Header.Difficulty));
+}
+
+TScenarioHeader ReadHeader(TReadStream& Stream)
+{
+    return {
+        .Title = StreamReadWideString(Stream, ScenarioTextLength),
+        .Author = StreamReadWideString(Stream, ScenarioTextLength),
+        .WizardCount = StreamReadByteIndex(Stream),
+        .TriumphsToWin = StreamReadByteIndex(Stream),
+        .InitialMagic = static_cast<TInitialMagic>(StreamReadByteIndex(Stream)),
+        .RewardInterval = StreamReadByteIndex(Stream),
+        .MaxTeamSize = StreamReadByteIndex(Stream),
+        .MaxHumans = StreamReadByteIndex(Stream),
+        .PlayCode = StreamReadAnsiString(Stream, ScenarioCodeLength),
+        .GiveCode = StreamReadAnsiString(Stream, ScenarioCodeLength),
+        .StoryKey = StreamReadAnsiString(Stream, ScenarioCodeLength),
+        .Locked = StreamReadBool(Stream),
+        .Difficulty = static_cast<TScenarioDifficulty>(StreamReadByteIndex(Stream)),
+    };
+}
+
+int CellFlags(const TScenarioCell& Cell)
+{
+    if (Cell.StartMark)
+        return StartCellFlags;
+    return Cell.Present ? PathCellFlags : EmptyCellFlags;
+}
+
+void WriteCells(TBytes& Stream, const TGrid<TScenarioCell>& Cells)
+{
+    StreamWritePoint(Stream, Cells.Size());
+    for (const TPoint Pos : Cells.Positions()) {
+        StreamWritePoint(Stream, Pos);
+        StreamWriteByte(Stream, CellFlags(Cells[Pos]));
+        StreamWriteWordIndex(Stream, Cells[Pos].Region);
+        StreamWriteByteIndex(Stream, Cells[Pos].Item);
+    }
+}
+
+TScenarioCell ReadCell(TReadStream& Stream)
+{
+    const int Flags = StreamReadByte(Stream);
+    const int Region = StreamReadWordIndex(Stream);
+    const int Item = StreamReadByteIndex(Stream);
+    return {
+        .Present = (Flags & PresentBit) != 0,
+        .StartMark = Flags == StartCellFlags,
+        .Region = Region,
+        .Item = Item < MinimapItemCount ? static_cast<TMinimapItem>(Item) : NoItem,
+    };
+}
+
+TGrid<TScenarioCell> ReadCells(TReadStream& Stream)
+{
+    const TPoint Size = StreamReadPoint(Stream);
+    StreamCheck(Size.X >= 0 && Size.Y >= 0, "The world map has no size.");
+    const std::int64_t Count = std::int64_t{Size.X} * Size.Y;
+    Stream.Expect(Count, CellEntrySize);
+
+    TGrid<TScenarioCell> Cells(Size);
+    for (std::int64_t Entry = 0; Entry < Count; ++Entry) {
+        const TPoint Pos = StreamReadPoint(Stream);
+        StreamCheck(Cells.Contains(Pos), "A cell lies outside the world map.");
+        Cells[Pos] = ReadCell(Stream);
+    }
+    return Cells;
+}
+
+void WriteRegion(TBytes& Stream, const TRegion& Region)
+{
+    StreamWriteByte(Stream, Region.LandColors);
+    StreamWriteRawLongword(Stream, Region.Color);
+    StreamWriteWideString(Stream, Region.Hint, ScenarioTextLength);
+    StreamWriteByteIndex(Stream, static_cast<int>(Region.Participation));
+    StreamWriteStrings(Stream, Region.MapNames, Unbounded);
+}
+
+TParticipation ReadParticipation(TReadStream& Stream)
+{
+    const auto Stored = static_cast<TParticipation>(StreamReadByteIndex(Stream));
+    return Stored == TParticipation::Minimal || Stored == TParticipation::Always ? Stored : TParticipation::Never;
+}
+
+TRegion ReadRegion(TReadStream& Stream)
+{
+    return {
+        .LandColors = static_cast<std::uint8_t>(StreamReadByte(Stream)),
+        .Color = StreamReadRawLongword(Stream),
+        .Hint = StreamReadWideString(Stream, ScenarioTextLength),
+        .Participation = ReadParticipation(Stream),
+        .MapNames = StreamReadStrings(Stream, Unbounded),
+    };
+}
+
+void WriteRegions(TBytes& Stream, const TRegions& Regions)
+{
+    const int Count = std::min(Regions.Count(), MaxRegions);
+    StreamWriteWord(Stream, Count);
+    for (int Index = 0; Index < Count; ++Index)
+        WriteRegion(Stream, *Regions.GetRegion(Index));
+}
+
+TRegions ReadRegions(TReadStream& Stream)
+{
+    TRegions Regions;
+    for (int Left = StreamReadWord(Stream); Left > 0; --Left)
+        Regions.Add(ReadRegion(Stream));
+    return Regions;
+}
+
+} // namespace
+
+TBytes WriteScenario(const TScenario& Scenario)
+{
+    TBytes Stream;
+    WriteHeader(Stream, Scenario.Header);
+    WriteCells(Stream, Scenario.Cells);
+    WriteRegions(Stream, Scenario.Regions);
+    return Stream;
+}
+
+std::optional<TScenario> ReadScenario(TByteView Bytes)
+{
+    return TryRead(Bytes, [](TReadStream& Stream) {
+        return TScenario{.Header = ReadHeader(Stream), .Cells = ReadCells(Stream), .Regions = ReadRegions(Stream)};
+    });
+}
