@@ -14,6 +14,12 @@ bool SameText(std::string_view A, std::string_view B);
 /// Below, at or above 0 as `A` sorts before, with or after `B`, ignoring case.
 int CompareText(std::string_view A, std::string_view B);
 
+/// The order of `CompareText`, for sorting and searching.
+inline bool SortsBefore(std::string_view A, std::string_view B)
+{
+    return CompareText(A, B) < 0;
+}
+
 /// Without leading and trailing blanks and control characters.
 std::string_view Trim(std::string_view Text);
 
