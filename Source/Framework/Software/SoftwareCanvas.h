@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Framework/Canvas.h"
+
+class TRasterizer;
+
+/// Draws into memory, on the processor. It needs no window.
+class TSoftwareCanvas final : public TCanvas {
+public:
+    /// Starts with a frame of that size and colour.
+    explicit TSoftwareCanvas(TPoint Size = {}, TColor ClearColor = Black);
+    ~TSoftwareCanvas() override;
+
+    /// The frame in place; its alpha means nothing.
+    const TPixmap& Frame() const { return Pixels; }
+
+    TPixmap ReadFrame() override;
+
+private:
+    void Clear(TColor Color) override;
+    void Submit(const TPrimitive& Primitive) override;
+
+    TPixmap Pixels;
+    std::unique_ptr<TRasterizer> Rasterizer;
+};
