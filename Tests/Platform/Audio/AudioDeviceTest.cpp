@@ -6,6 +6,12 @@
 
 #include <thread>
 
+/// These libraries synchronize their own threads with atomics that the thread sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libopenal.so\nrace:libpulse\n";
+}
+
 namespace {
 
 constexpr float Tolerance = ToneAmplitude / 50;
