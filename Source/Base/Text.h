@@ -11,6 +11,15 @@ std::string LowerCase(std::string_view Text);
 std::string UpperCase(std::string_view Text);
 bool SameText(std::string_view A, std::string_view B);
 
+/// Whether one of the texts is the same, ignoring case.
+bool ContainsText(const auto& Texts, std::string_view Text)
+{
+    for (const std::string_view Each : Texts)
+        if (SameText(Each, Text))
+            return true;
+    return false;
+}
+
 /// Below, at or above 0 as `A` sorts before, with or after `B`, ignoring case.
 int CompareText(std::string_view A, std::string_view B);
 

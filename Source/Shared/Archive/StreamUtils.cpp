@@ -258,3 +258,20 @@ std::vector<std::string> StreamReadStrings(TReadStream& Stream, int MaxLen)
         Texts.push_back(StreamReadAnsiString(Stream, MaxLen));
     return Texts;
 }
+
+void StreamWriteIntegers(TBytes& Stream, const std::vector<int>& Values)
+{
+    StreamWriteLongint(Stream, CountOf(Values));
+    for (const int Value : Values)
+        StreamWriteLongint(Stream, Value);
+}
+
+std::vector<int> StreamReadIntegers(TReadStream& Stream)
+{
+    const int Count = StreamReadLongint(Stream);
+    Stream.Expect(Count, sizeof(std::int32_t));
+    std::vector<int> Values(Count);
+    for (int& Value : Values)
+        Value = StreamReadLongint(Stream);
+    return Values;
+}

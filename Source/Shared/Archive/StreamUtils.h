@@ -110,3 +110,7 @@ std::string StreamReadAnsiString(TReadStream& Stream, int MaxLen);
 
 void StreamWriteStrings(TBytes& Stream, const std::vector<std::string>& Texts, int MaxLen);
 std::vector<std::string> StreamReadStrings(TReadStream& Stream, int MaxLen);
+
+/// A 32-bit count and that many 32-bit values.
+void StreamWriteIntegers(TBytes& Stream, const std::vector<int>& Values);
+std::vector<int> StreamReadIntegers(TReadStream& Stream);
