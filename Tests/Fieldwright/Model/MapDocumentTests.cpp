@@ -1,0 +1,65 @@
+#include "Fieldwright/Model/CommandLine.h"
+#include "Fieldwright/Model/MapDocument.h"
+#include "Fieldwright/Model/Sketch.h"
+#include "Fieldwright/Model/WeightText.h"
+#include "Support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace Fieldwright;
+
+TEST(MapDocument, AFailedCommandKeepsTheMapAndItsFileName)
+{
+    const TTemporaryFolder Folder;
+    TRandom Random(1);
+    TMapDocument Document(Random, true);
+    EXPECT_EQ(Document.SaveMap(Folder / "good.map").Message, "Map saved successfully.");
+    const TBytes Before = WriteCombatMap(Document.Map);
+
+    TBytes Cut = WriteCombatMap(BlueMap({2, 2}));
+    Cut.pop_back();
+    ASSERT_TRUE(WriteFile(Folder / "cut.map", Cut));
+    EXPECT_EQ(Document.Open(Folder / "cut.map").Message, "Error reading from file.");
+    EXPECT_EQ(Document.Open(Folder / "none.map").Message, "Cannot open file for reading.");
+    EXPECT_EQ(WriteCombatMap(Document.Map), Before);
+
+    EXPECT_EQ(Document.SaveMap(Folder / "none/new.map").Message, "Cannot open file for writing.");
+    EXPECT_EQ(Document.MapFileName(), Folder / "good.map");
+}
+
+TEST(MapDocument, ReportsDamageAndRepairsCellsUnlessToldNotTo)
+{
+    const TTemporaryFolder Folder;
+    TCombatMap Damaged = BlueMap({2, 1});
+    Damaged.Cells[{0, 0}].Kind = TCellKind::SlotRing;
+    Damaged.Origins = {{{1, 0}}, {{2, 0}}, {{0, 5}}};
+    ASSERT_TRUE(WriteFile(Folder / "damaged.map", WriteCombatMap(Damaged)));
+
+    TRandom Random(1);
+    TMapDocument Fixing(Random, true);
+    EXPECT_EQ(Fixing.Open(Folder / "damaged.map").Message, "Map had 1 corrupted cells and 2 invalid origins.");
+    EXPECT_EQ(Sketch(Fixing.Map), "77");
+
+    TMapDocument Keeping(Random, false);
+    EXPECT_EQ(Keeping.Open(Folder / "damaged.map").Message, "Map had 0 corrupted cells and 2 invalid origins.");
+    EXPECT_EQ(Sketch(Keeping.Map), "o7");
+}
+
+TEST(CommandLine, TakesSwitchesInAnyCaseAndTheLastFileWhole)
+{
+    const std::string LongName = std::string(300, 'm') + ".map";
+    const TCommandLine Parsed = ParseCommandLine(std::vector<std::string>{"a.map", "-NOFIX", LongName, "word"});
+    EXPECT_EQ(Parsed.MapFileName, std::filesystem::current_path() / LongName);
+    EXPECT_FALSE(Parsed.FixEnabled);
+    EXPECT_FALSE(Parsed.EditMode);
+    EXPECT_TRUE(ParseCommandLine(std::vector<std::string>{"-Edit"}).EditMode);
+}
+
+TEST(WeightText, OnlyFiniteNumbersFromZeroUpAreWeights)
+{
+    const std::pair<const char*, const char*> Cases[] = {{"0.250", "0.25"}, {"20", "20.0"}, {"0", "0.0"},
+                                                         {"-2", "1.0"},     {"inf", "1.0"}, {"nan", "1.0"},
+                                                         {"1e39", "1.0"},   {"", "1.0"}};
+    for (const auto& [Typed, Shown] : Cases)
+        EXPECT_EQ(FormatWeight(ParseWeight(Typed)), Shown) << Typed;
+}
