@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ConfigUtility/GetDXVerUnit.h"
+#include "ConfigUtility/MainControls.h"
+#include "Shared/Settings/GameSettings.h"
+
+class TLauncher;
+
+namespace ConfigUtility {
+
+/// The configuration window. Every control writes its setting at once; the file is saved once, by
+/// "Play!" or when the window closes.
+class TMainForm : public QWidget {
+public:
+    TMainForm(TPath Folder, const THardwareProbe& Hardware, TLauncher& Programs);
+
+    const TMainControls Controls{*this};
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    void FillProviderBox();
+    void ShowSettings() const;
+    void ConnectControls();
+
+    void ProviderBoxChange();
+    void AdapterBoxChange();
+    void ResolutionBoxChange();
+    void BrowseButtonClick();
+    void RunButtonClick();
+
+    /// Tells the user of a failure.
+    bool SaveSettings();
+
+    const TPath ProgramFolder;
+    const THardwareProbe& Probe;
+    TLauncher& Launcher;
+
+    TGameSettings Settings;
+    std::vector<TPoint> Modes;
+    bool SaveOnClose = true;
+};
+
+/// Runs the whole program and gives its exit code.
+int RunConfig(const TPath& ProgramFolder, const THardwareProbe& Probe, TLauncher& Launcher);
+
+} // namespace ConfigUtility
