@@ -11,7 +11,7 @@ public:
     explicit TSoftwareCanvas(TPoint Size = {}, TColor ClearColor = Black);
     ~TSoftwareCanvas() override;
 
-    /// The frame in place; its alpha means nothing.
+    /// The frame in place, without the copy that `ReadFrame` makes.
     const TPixmap& Frame() const { return Pixels; }
 
     TPixmap ReadFrame() override;

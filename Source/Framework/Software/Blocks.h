@@ -1,0 +1,155 @@
+#pragma once
+
+#include "Base/Color.h"
+
+#include <cstring>
+
+// Arithmetic on eight pixels at once, in the compiler's portable vector types. Comparisons are spelt
+// as shifts and masks, because only those stay vector code on processors with narrower registers.
+
+inline constexpr int BlockWidth = 8;
+
+/// One 32-bit value for each pixel of a block.
+using TLanes = std::uint32_t __attribute__((vector_size(32)));
+using TSignedLanes = std::int32_t __attribute__((vector_size(32)));
+
+/// Two 16-bit channels for each pixel of a block.
+using TChannels = std::uint16_t __attribute__((vector_size(32)));
+
+inline constexpr TLanes LaneNumbers{0, 1, 2, 3, 4, 5, 6, 7};
+
+/// Coordinates and colours are stepped with 16 bits of fraction.
+inline constexpr float FixedOne = 65536;
+
+inline TLanes LoadLanes(const std::uint32_t* Values)
+{
+    TLanes Lanes;
+    std::memcpy(&Lanes, Values, sizeof Lanes);
+    return Lanes;
+}
+
+inline void StoreLanes(std::uint32_t* Values, TLanes Lanes)
+{
+    std::memcpy(Values, &Lanes, sizeof Lanes);
+}
+
+inline TLanes EveryLane(std::uint32_t Value)
+{
+    const TLanes First{Value};
+    return __builtin_shufflevector(First, First, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+/// All ones in the lanes that hold a negative number.
+inline TLanes WhereNegative(TLanes Lanes)
+{
+    return TLanes(TSignedLanes(Lanes) >> 31);
+}
+
+/// Each lane, taken as a signed number, limited to 0..Highest.
+inline TLanes Limited(TLanes Lanes, TLanes Highest)
+{
+    const TLanes Excess = (Lanes & ~WhereNegative(Lanes)) - Highest;
+    return Highest + (Excess & WhereNegative(Excess));
+}
+
+/// A value of 16 bits in both channels of its pixel.
+inline TChannels InBothChannels(TLanes Values)
+{
+    return TChannels(Values | Values << 16);
+}
+
+/// Eight colours, with room to multiply each channel.
+struct TBlock {
+    TChannels BlueRed;
+    TChannels GreenAlpha;
+
+    static TBlock Unpack(TLanes Pixels) { return {TChannels(Pixels) & 0xFF, TChannels(Pixels) >> 8}; }
+    static TBlock Load(const TColor* Pixels) { return Unpack(LoadLanes(Pixels)); }
+
+    TLanes Pack() const { return TLanes(BlueRed | GreenAlpha << 8); }
+};
+
+/// Stretches 0..255 to 0..256, so that a shift can stand for the division after a multiplication.
+inline TChannels AsWeights(TChannels Channels)
+{
+    return Channels + (Channels >> 7);
+}
+
+inline TBlock AsWeights(const TBlock& Block)
+{
+    return {AsWeights(Block.BlueRed), AsWeights(Block.GreenAlpha)};
+}
+
+inline TBlock Weighted(const TBlock& Block, const TBlock& Weights)
+{
+    return {(Block.BlueRed * Weights.BlueRed + 128) >> 8, (Block.GreenAlpha * Weights.GreenAlpha + 128) >> 8};
+}
+
+/// From `From` at weight 0 to `To` at weight 256.
+inline TBlock Mixed(const TBlock& From, const TBlock& To, TChannels Weights)
+{
+    const auto Mix = [&](TChannels A, TChannels B) { return ((A << 8) + (B - A) * Weights + 128) >> 8; };
+    return {Mix(From.BlueRed, To.BlueRed), Mix(From.GreenAlpha, To.GreenAlpha)};
+}
+
+/// For each pixel, the texel at its offset mixed with the one to the right of that.
+inline TBlock FilterAlongRow(const TColor* Texels, const std::uint32_t* Offsets, TChannels Weights)
+{
+    using TPairs = std::uint64_t __attribute__((vector_size(32)));
+    const auto Pair = [&](int Lane) {
+        std::uint64_t Both = 0;
+        std::memcpy(&Both, Texels + Offsets[Lane], sizeof Both);
+        return Both;
+    };
+    // In this order the shuffles stay inside the halves of a register.
+    const auto Outer = TLanes(TPairs{Pair(0), Pair(1), Pair(4), Pair(5)});
+    const auto Inner = TLanes(TPairs{Pair(2), Pair(3), Pair(6), Pair(7)});
+    return Mixed(TBlock::Unpack(__builtin_shufflevector(Outer, Inner, 0, 2, 8, 10, 4, 6, 12, 14)),
+                 TBlock::Unpack(__builtin_shufflevector(Outer, Inner, 1, 3, 9, 11, 5, 7, 13, 15)), Weights);
+}
+
+/// The weight of the following texel at fixed-point coordinates.
+inline TLanes FractionOf(TLanes Coordinates)
+{
+    return Coordinates >> 8 & 0xFF;
+}
+
+/// Source + Below x (1 - Source alpha), stopping at white.
+inline TLanes BlendOver(const TBlock& Below, const TBlock& Source)
+{
+    const TChannels Kept = 256 - AsWeights(InBothChannels(TLanes(Source.GreenAlpha) >> 16));
+    const TBlock Dimmed = Weighted(Below, {Kept, Kept});
+    const auto Add = [](TChannels A, TChannels B) { return (A + B) | -((A + B) >> 8); };
+    return TBlock{Add(Dimmed.BlueRed, Source.BlueRed) & 0xFF, Add(Dimmed.GreenAlpha, Source.GreenAlpha)}.Pack();
+}
+
+/// Below x (1 - Source).
+inline TLanes BlendInverse(const TBlock& Below, const TBlock& Source)
+{
+    return Weighted(Below, {256 - AsWeights(Source.BlueRed), 256 - AsWeights(Source.GreenAlpha)}).Pack();
+}
+
+/// Blends `Count` pixels with the blocks that `Shade` gives for the offsets 0, 8, 16 and so on, in that
+/// order. The pixels that fill up the last block are written back as they were.
+template <typename TShader>
+void BlendSpan(TColor* Pixels, int Count, bool Inverse, TShader&& Shade)
+{
+    const auto BlendAt = [&](int Offset, const TBlock& Source) {
+        const TBlock Below = TBlock::Load(Pixels + Offset);
+        StoreLanes(Pixels + Offset, Inverse ? BlendInverse(Below, Source) : BlendOver(Below, Source));
+    };
+    int Offset = 0;
+    for (; Offset + BlockWidth <= Count; Offset += BlockWidth)
+        BlendAt(Offset, Shade(Offset));
+    if (Offset < Count) {
+        const auto Inside = TChannels(WhereNegative(LaneNumbers - EveryLane(Count - Offset)));
+        const TBlock Source = Shade(Offset);
+        BlendAt(Offset, {Source.BlueRed & Inside, Source.GreenAlpha & Inside});
+    }
+}
+
+/// The first pixel whose centre lies at or beyond an edge.
+inline int FirstPixelFrom(float Edge)
+{
+    return Ceil(Edge - 0.5f);
+}

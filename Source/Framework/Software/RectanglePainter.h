@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Framework/Software/Blocks.h"
+#include "Framework/Software/Rasterizer.h"
+
+#include <utility>
+
+/// The quick ways to draw an upright rectangle whose tint changes from row to row at most.
+class TRectanglePainter {
+public:
+    static bool CanPaint(const TPrimitive& Primitive)
+    {
+        const auto& Tints = Primitive.Tints.Corners;
+        return Tints[0] == Tints[1] && Tints[2] == Tints[3] && Primitive.Quad.IsUpright()
+               && Primitive.Source.IsUpright();
+    }
+
+    TRectanglePainter(TPixmap& NewFrame, const TRect& Clip, const TPrimitive& NewPrimitive)
+        : Frame(NewFrame), Primitive(NewPrimitive), Target(BoxOf(Primitive.Quad)), Source(BoxOf(Primitive.Source)),
+          Area(Clip.Intersection(PixelsOf(Primitive.Quad)))
+    {}
+
+    void Paint(TRasterizer::TScratch& Scratch) const
+    {
+        if (Area.IsEmpty())
+            return;
+        if (!Primitive.Texture)
+            return PaintPlain();
+        const TPixmap& Texels = Primitive.Texture->Levels[Primitive.Level];
+        if (const std::optional<TPoint> Shift = WholeShift())
+            PaintUnscaled(Texels, *Shift);
+        else
+            PaintScaled(Texels, Scratch);
+    }
+
+private:
+    static TBox BoxOf(const TQuad& Quad) { return {Quad.Corners[0], Quad.Corners[2] - Quad.Corners[0]}; }
+
+    static TRect PixelsOf(const TQuad& Quad)
+    {
+        const auto Pixel = [](TVec2 Corner) { return TPoint{FirstPixelFrom(Corner.X), FirstPixelFrom(Corner.Y)}; };
+        return TRect::At(Pixel(Quad.Corners[0]), Pixel(Quad.Corners[2]) - Pixel(Quad.Corners[0]));
+    }
+
+    /// From a pixel to its texel, when each pixel shows exactly one.
+    std::optional<TPoint> WholeShift() const
+    {
+        const TVec2 Shift = Source.TopLeft - Target.TopLeft;
+        const TPoint Whole{static_cast<int>(Shift.X), static_cast<int>(Shift.Y)};
+        const TRect Needed = TRect::At(Area.TopLeft() + Whole, Area.Size());
+        if (Source.Size != Target.Size || Shift != TVec2(Whole) || Primitive.Limits.Intersection(Needed) != Needed)
+            return std::nullopt;
+        return Whole;
+    }
+
+    /// Calls `PaintRow(Y, Pixels, Tint)` for each row, from the top.
+    template <typename TRowPainter>
+    void ForEachRow(TRowPainter&& PaintRow) const
+    {
+        const auto& Tints = Primitive.Tints.Corners;
+        const TBlock Top = TBlock::Unpack(EveryLane(Tints[0]));
+        const int Stride = Frame.Size().X;
+        const int Bottom = Area.Bottom();
+        TColor* const Column = Frame.Row(0) + Area.Left;
+        if (Tints[0] == Tints[3]) {
+            for (int Y = Area.Top; Y < Bottom; ++Y)
+                PaintRow(Y, Column + Y * Stride, Top);
+            return;
+        }
+        for (int Y = Area.Top; Y < Bottom; ++Y) {
+            const float Fraction = Clamp01((static_cast<float>(Y) + 0.5f - Target.TopLeft.Y) / Target.Size.Y);
+            const TChannels Weights = InBothChannels(EveryLane(static_cast<int>(Fraction * 256 + 0.5f)));
+            PaintRow(Y, Column + Y * Stride, Mixed(Top, TBlock::Unpack(EveryLane(Tints[3])), Weights));
+        }
+    }
+
+    void PaintPlain() const
+    {
+        ForEachRow([Width = Area.Width, Inverse = Primitive.Inverse](int, TColor* Pixels, const TBlock& Tint) {
+            BlendSpan(Pixels, Width, Inverse, [&](int) { return Tint; });
+        });
+    }
+
+    void PaintUnscaled(const TPixmap& Texels, TPoint Shift) const
+    {
+        const TColor* const Column = Texels.Row(0) + (Area.Left + Shift.X);
+        const int Stride = Texels.Size().X;
+        ForEachRow([=, Width = Area.Width, Inverse = Primitive.Inverse](int Y, TColor* Pixels, const TBlock& Tint) {
+            const TColor* const Row = Column + (Y + Shift.Y) * Stride;
+            const TBlock Weights = AsWeights(Tint);
+            BlendSpan(Pixels, Width, Inverse, [&](int X) { return Weighted(TBlock::Load(Row + X), Weights); });
+        });
+    }
+
+    /// Each row of texels is scaled to the rectangle's width once; a row of pixels then mixes two of those.
+    void PaintScaled(const TPixmap& Texels, TRasterizer::TScratch& Scratch) const
+    {
+        const TRect Limits = Primitive.Limits;
+        const TVec2 Step(Source.Size.X / Target.Size.X, Source.Size.Y / Target.Size.Y);
+        const TVec2 Half(0.5, 0.5);
+        const TVec2 First = Source.TopLeft + (Area.TopLeft() + Half - Target.TopLeft) * Step - Half - Limits.TopLeft();
+        MapColumns(First.X, Step.X, Scratch);
+
+        std::array<int, 2> ScaledRows{-1, -1};
+        const auto ScaledRow = [&](int Row) {
+            TColor* const Scaled = Scratch.Rows[Row & 1].data();
+            if (std::exchange(ScaledRows[Row & 1], Row) != Row)
+                ScaleRow(Texels.Row(Limits.Top + Row) + Limits.Left, Scratch, Scaled);
+            return Scaled;
+        };
+        ForEachRow([&](int Y, TColor* Pixels, const TBlock& Tint) {
+            const float Exact = First.Y + static_cast<float>(Y - Area.Top) * Step.Y;
+            const int Row256 =
+                static_cast<int>(std::min(std::max(0.0f, Exact), static_cast<float>(Limits.Height - 1)) * 256);
+            const TColor* const Upper = ScaledRow(Row256 / 256);
+            const TColor* const Lower = ScaledRow((Row256 + 255) / 256);
+            const TChannels Fraction = InBothChannels(EveryLane(Row256 % 256));
+            const TBlock Weights = AsWeights(Tint);
+            BlendSpan(Pixels, Area.Width, Primitive.Inverse, [&](int X) {
+                return Weighted(Mixed(TBlock::Load(Upper + X), TBlock::Load(Lower + X), Fraction), Weights);
+            });
+        });
+    }
+
+    void MapColumns(float First, float Step, TRasterizer::TScratch& Scratch) const
+    {
+        const auto Fixed = [](float Value) { return static_cast<std::uint32_t>(std::lrint(Value * FixedOne)); };
+        const TLanes Highest = EveryLane((Primitive.Limits.Width - 1) << 16);
+        const TLanes Ramp = LaneNumbers * EveryLane(Fixed(Step));
+        for (int X = 0; X < Area.Width; X += BlockWidth) {
+            const TLanes Columns = Limited(EveryLane(Fixed(First + static_cast<float>(X) * Step)) + Ramp, Highest);
+            StoreLanes(&Scratch.Columns[X], Columns >> 16);
+            StoreLanes(&Scratch.Weights[X], TLanes(InBothChannels(FractionOf(Columns))));
+        }
+    }
+
+    void ScaleRow(const TColor* Texels, const TRasterizer::TScratch& Scratch, TColor* Scaled) const
+    {
+        const std::uint32_t* const Columns = Scratch.Columns.data();
+        const std::uint32_t* const Weights = Scratch.Weights.data();
+        for (int X = 0, Width = Area.Width; X < Width; X += BlockWidth)
+            StoreLanes(Scaled + X, FilterAlongRow(Texels, Columns + X, TChannels(LoadLanes(Weights + X))).Pack());
+    }
+
+    TPixmap& Frame;
+    const TPrimitive& Primitive;
+    TBox Target;
+    TBox Source;
+    TRect Area;
+};

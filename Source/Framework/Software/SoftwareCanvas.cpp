@@ -1,0 +1,30 @@
+#include "Framework/Software/SoftwareCanvas.h"
+
+#include "Framework/Software/Rasterizer.h"
+
+TSoftwareCanvas::TSoftwareCanvas(TPoint Size, TColor ClearColor) : Rasterizer(std::make_unique<TRasterizer>())
+{
+    BeginFrame(Size, ClearColor);
+}
+
+TSoftwareCanvas::~TSoftwareCanvas() = default;
+
+TPixmap TSoftwareCanvas::ReadFrame()
+{
+    TPixmap Copy = Pixels;
+    Copy.MakeOpaque();
+    return Copy;
+}
+
+void TSoftwareCanvas::Clear(TColor Color)
+{
+    if (Pixels.Size() == Size())
+        std::ranges::fill(Pixels.Pixels(), Color);
+    else
+        Pixels = TPixmap(Size(), Color);
+}
+
+void TSoftwareCanvas::Submit(const TPrimitive& Primitive)
+{
+    Rasterizer->Draw(Pixels, ClipRect(), Primitive);
+}
