@@ -1,6 +1,7 @@
 #include "Shared/Hex/Camera.h"
 
 #include "Base/GameMath.h"
+#include "Platform/Keyboard/KeyboardState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,14 @@ constexpr int EdgeBand = 24;
 constexpr int EdgeBandWithPicker = 12;
 
 } // namespace
+
+TPoint ScrollKeyDirection(const TKeyboardState& Keyboard)
+{
+    const auto Held = [&](int Arrow, char Letter) {
+        return Keyboard.IsKeyDown(Arrow) || Keyboard.IsKeyDown(CharToVirtualKey(Letter)) ? 1 : 0;
+    };
+    return {Held(Key::Right, 'D') - Held(Key::Left, 'A'), Held(Key::Down, 'S') - Held(Key::Up, 'W')};
+}
 
 TCamera::TCamera(const THexLayout& GridLayout, const TCameraMargins& ScrollMargins)
     : Layout(GridLayout), Margins(ScrollMargins)

@@ -4,6 +4,11 @@
 
 #include <optional>
 
+class TKeyboardState;
+
+/// Where the arrow keys and W, A, S, D point: -1, 0 or 1 on each axis.
+TPoint ScrollKeyDirection(const TKeyboardState& Keyboard);
+
 /// How far a camera may look past the edges of its grid.
 struct TCameraMargins {
     TPoint TopLeft;

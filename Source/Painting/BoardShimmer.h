@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Painting/MapCorners.h"
+#include "Painting/MapReflection.h"
+#include "Painting/MapSpeculars.h"
+
+/// The idle animations of a board, kept beside its cells because no rule depends on them.
+/// `Reset` it whenever the board gets a new size.
+class TBoardShimmer {
+public:
+    explicit TBoardShimmer(TRandom& Chance) : Glints(Chance), Rim(Chance), Random(Chance) {}
+
+    TCellPulses Pulses;
+    TMapReflection Glints;
+    TMapSpeculars Sparkles;
+    TMapCorners Rim;
+
+    TPoint GridSize() const { return Pulses.GridSize(); }
+
+    template <class TCells>
+    void Reset(const TCells& Cells)
+    {
+        Pulses.Reset(Cells.Size(), Random);
+        Glints.Reset(Cells);
+        Sparkles.Reset(Cells.Size(), Random);
+    }
+
+    /// Once a tick.
+    template <class TCells>
+    void Update(const TCells& Cells)
+    {
+        Glints.Update(Cells);
+        Sparkles.UpdateSparklePhases();
+    }
+
+private:
+    TRandom& Random;
+};
