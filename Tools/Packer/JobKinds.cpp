@@ -1,0 +1,18 @@
+#include "Packer/Fonts/FontJobs.h"
+#include "Packer/Job.h"
+#include "Packer/Sheets/SheetJobs.h"
+#include "Packer/Texts/TextJobs.h"
+
+namespace Packer {
+
+std::vector<TJobKind> AllJobKinds()
+{
+    const TPath ImageFormat = "Source/Framework/ImageRecord.cpp";
+    return {
+        {PlanSheets, {"Tools/Packer/Sheets/Rasterizer.cpp", "Tools/Packer/Sheets/SheetJobs.cpp", ImageFormat}},
+        {PlanFonts, {"Tools/Packer/Fonts", "Source/Framework/FontDescription.cpp", ImageFormat}},
+        {PlanTexts, {"Tools/Packer/Texts"}},
+    };
+}
+
+} // namespace Packer
