@@ -13,8 +13,9 @@ namespace {
 constexpr double PixelsPerPoint = 96.0 / 72;
 constexpr int SheetWidth = 512;
 
-/// Lends the characters that a font's own typeface lacks.
-constexpr char FallbackTypeface[] = "DejaVu Sans";
+/// Lends the characters that a font's own typeface lacks. Its letters are large for their size.
+constexpr char FallbackFamily[] = "DejaVu Sans";
+constexpr double FallbackScale = 0.9;
 
 /// ASCII, Latin-1 with Latin Extended-A, dashes, quotation marks, the bullet and the ellipsis.
 constexpr std::pair<char32_t, char32_t> CharacterRanges[] = {{0x21, 0x7E},     {0xA1, 0x17F},    {0x2013, 0x2014},
@@ -37,7 +38,8 @@ struct TBitmapFont {
 std::map<char32_t, TDrawnGlyph> DrawGlyphs(const TFontRecipe& Recipe)
 {
     const TTypeface Own(Recipe.Typeface, Recipe.Points * PixelsPerPoint, Recipe.Outline);
-    const TTypeface Fallback(FallbackTypeface, Recipe.Points * PixelsPerPoint, Recipe.Outline);
+    const std::string Style = Recipe.Typeface.substr(std::min(Recipe.Typeface.find(':'), Recipe.Typeface.size()));
+    const TTypeface Fallback(FallbackFamily + Style, Recipe.Points * PixelsPerPoint * FallbackScale, Recipe.Outline);
 
     std::map<char32_t, TDrawnGlyph> Glyphs;
     for (const auto& [First, Last] : CharacterRanges) {
