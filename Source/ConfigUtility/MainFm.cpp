@@ -16,7 +16,8 @@ TMainForm::TMainForm(TPath Folder, const THardwareProbe& Hardware, TLauncher& Pr
     : ProgramFolder(std::move(Folder)), Probe(Hardware), Launcher(Programs)
 {
     setWindowTitle("Miravel Tides - Configuration Utility");
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     Settings.MultiCore = Probe.ProcessorCount() > 1;
     Settings.Load(ProgramFolder);
