@@ -1,3 +1,4 @@
+#include "Packer/Audio/AudioJobs.h"
 #include "Packer/Fonts/FontJobs.h"
 #include "Packer/Job.h"
 #include "Packer/Sheets/SheetJobs.h"
@@ -9,6 +10,8 @@ std::vector<TJobKind> AllJobKinds()
 {
     const TPath ImageFormat = "Source/Framework/ImageRecord.cpp";
     return {
+        {PlanMusic, {"Tools/Packer/Audio/Recording.cpp", "Tools/Packer/Audio/Mastering.cpp"}},
+        {PlanSounds, {"Tools/Packer/Audio"}},
         {PlanSheets, {"Tools/Packer/Sheets/Rasterizer.cpp", "Tools/Packer/Sheets/SheetJobs.cpp", ImageFormat}},
         {PlanFonts, {"Tools/Packer/Fonts", "Source/Framework/FontDescription.cpp", ImageFormat}},
         {PlanTexts, {"Tools/Packer/Texts"}},
