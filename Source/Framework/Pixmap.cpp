@@ -16,8 +16,7 @@ void TPixmap::Paste(const TPixmap& Source, TPoint TopLeft)
         std::copy_n(Source.Row(Y - TopLeft.Y) + (Covered.Left - TopLeft.X), Covered.Width, Row(Y) + Covered.Left);
 }
 
-void TPixmap::MakeOpaque()
+bool TPixmap::operator==(const TPixmap& Other) const
 {
-    for (TColor& Pixel : Pixels())
-        Pixel |= Black;
+    return Extent == Other.Extent && std::ranges::equal(Pixels(), Other.Pixels());
 }

@@ -28,9 +28,7 @@ public:
     /// Replaces the pixels that `Source` covers when its top left corner lies at `TopLeft`.
     void Paste(const TPixmap& Source, TPoint TopLeft);
 
-    void MakeOpaque();
-
-    friend bool operator==(const TPixmap&, const TPixmap&) = default;
+    bool operator==(const TPixmap& Other) const;
 
 private:
     TPoint Extent;

@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-// Arithmetic on eight pixels at once, in the compiler's portable vector types. Comparisons are spelt
-// as shifts and masks, because only those stay vector code on processors with narrower registers.
+// Arithmetic on eight pixels at once, in the compiler's portable vector types.
 
 inline constexpr int BlockWidth = 8;
 
@@ -69,6 +68,21 @@ struct TBlock {
     TLanes Pack() const { return TLanes(BlueRed | GreenAlpha << 8); }
 };
 
+inline TChannels AlphaInBothChannels(const TBlock& Block)
+{
+    return __builtin_shufflevector(Block.GreenAlpha, Block.GreenAlpha, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15,
+                                   15);
+}
+
+/// Adds packed pixels; each channel stops at 255.
+inline TLanes SaturatedSum(TLanes A, TLanes B)
+{
+    using TOctets = std::uint8_t __attribute__((vector_size(32)));
+    const auto Room = TOctets(~A);
+    const auto Wanted = TOctets(B);
+    return A + TLanes(Wanted < Room ? Wanted : Room);
+}
+
 /// Stretches 0..255 to 0..256, so that a shift can stand for the division after a multiplication.
 inline TChannels AsWeights(TChannels Channels)
 {
@@ -114,29 +128,30 @@ inline TLanes FractionOf(TLanes Coordinates)
     return Coordinates >> 8 & 0xFF;
 }
 
-/// Source + Below x (1 - Source alpha), stopping at white.
-inline TLanes BlendOver(const TBlock& Below, const TBlock& Source)
-{
-    const TChannels Kept = 256 - AsWeights(InBothChannels(TLanes(Source.GreenAlpha) >> 16));
-    const TBlock Dimmed = Weighted(Below, {Kept, Kept});
-    const auto Add = [](TChannels A, TChannels B) { return (A + B) | -((A + B) >> 8); };
-    return TBlock{Add(Dimmed.BlueRed, Source.BlueRed) & 0xFF, Add(Dimmed.GreenAlpha, Source.GreenAlpha)}.Pack();
-}
+/// What a primitive does to the pixels below it. Adding is `Over` for a source without alpha, only quicker.
+enum class TMixing { Over, Add, Inverse };
 
-/// Below x (1 - Source).
-inline TLanes BlendInverse(const TBlock& Below, const TBlock& Source)
+template <TMixing Mixing>
+TLanes BlendBlock(TLanes Below, const TBlock& Source)
 {
-    return Weighted(Below, {256 - AsWeights(Source.BlueRed), 256 - AsWeights(Source.GreenAlpha)}).Pack();
+    if constexpr (Mixing == TMixing::Inverse) {
+        return Weighted(TBlock::Unpack(Below), {256 - AsWeights(Source.BlueRed), 256 - AsWeights(Source.GreenAlpha)})
+            .Pack();
+    } else if constexpr (Mixing == TMixing::Over) {
+        const TChannels Kept = 256 - AsWeights(AlphaInBothChannels(Source));
+        return SaturatedSum(Weighted(TBlock::Unpack(Below), {Kept, Kept}).Pack(), Source.Pack());
+    } else {
+        return SaturatedSum(Below, Source.Pack());
+    }
 }
 
 /// Blends `Count` pixels with the blocks that `Shade` gives for the offsets 0, 8, 16 and so on, in that
 /// order. The pixels that fill up the last block are written back as they were.
-template <typename TShader>
-void BlendSpan(TColor* Pixels, int Count, bool Inverse, TShader&& Shade)
+template <TMixing Mixing, typename TShader>
+void BlendSpan(TColor* Pixels, int Count, TShader&& Shade)
 {
     const auto BlendAt = [&](int Offset, const TBlock& Source) {
-        const TBlock Below = TBlock::Load(Pixels + Offset);
-        StoreLanes(Pixels + Offset, Inverse ? BlendInverse(Below, Source) : BlendOver(Below, Source));
+        StoreLanes(Pixels + Offset, BlendBlock<Mixing>(LoadLanes(Pixels + Offset), Source) | Black);
     };
     int Offset = 0;
     for (; Offset + BlockWidth <= Count; Offset += BlockWidth)

@@ -5,13 +5,25 @@
 
 namespace {
 
+template <TMixing Mixing>
+void PaintShape(TPixmap& Frame, const TRect& Clip, const TPrimitive& Primitive, TRasterizer::TScratch& Scratch)
+{
+    if (TRectanglePainter<Mixing>::CanPaint(Primitive))
+        return TRectanglePainter<Mixing>(Frame, Clip, Primitive).Paint(Scratch);
+    for (const int Second : {1, 2})
+        Triangle::TPainter<Mixing>(Frame, Clip, Primitive).Paint({0, Second, Second + 1});
+}
+
 [[gnu::flatten]] void Paint(TPixmap& Frame, const TRect& Clip, const TPrimitive& Primitive,
                             TRasterizer::TScratch& Scratch)
 {
-    if (TRectanglePainter::CanPaint(Primitive))
-        return TRectanglePainter(Frame, Clip, Primitive).Paint(Scratch);
-    for (const int Second : {1, 2})
-        TTrianglePainter(Frame, Clip, Primitive).Paint({0, Second, Second + 1});
+    const auto& Tints = Primitive.Tints.Corners;
+    if (Primitive.Inverse)
+        PaintShape<TMixing::Inverse>(Frame, Clip, Primitive, Scratch);
+    else if (AlphaOf(Tints[0] | Tints[1] | Tints[2] | Tints[3]) == 0)
+        PaintShape<TMixing::Add>(Frame, Clip, Primitive, Scratch);
+    else
+        PaintShape<TMixing::Over>(Frame, Clip, Primitive, Scratch);
 }
 
 #ifdef __x86_64__

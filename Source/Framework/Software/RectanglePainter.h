@@ -6,6 +6,7 @@
 #include <utility>
 
 /// The quick ways to draw an upright rectangle whose tint changes from row to row at most.
+template <TMixing Mixing>
 class TRectanglePainter {
 public:
     static bool CanPaint(const TPrimitive& Primitive)
@@ -76,8 +77,8 @@ private:
 
     void PaintPlain() const
     {
-        ForEachRow([Width = Area.Width, Inverse = Primitive.Inverse](int, TColor* Pixels, const TBlock& Tint) {
-            BlendSpan(Pixels, Width, Inverse, [&](int) { return Tint; });
+        ForEachRow([Width = Area.Width](int, TColor* Pixels, const TBlock& Tint) {
+            BlendSpan<Mixing>(Pixels, Width, [&](int) { return Tint; });
         });
     }
 
@@ -85,10 +86,10 @@ private:
     {
         const TColor* const Column = Texels.Row(0) + (Area.Left + Shift.X);
         const int Stride = Texels.Size().X;
-        ForEachRow([=, Width = Area.Width, Inverse = Primitive.Inverse](int Y, TColor* Pixels, const TBlock& Tint) {
+        ForEachRow([=, Width = Area.Width](int Y, TColor* Pixels, const TBlock& Tint) {
             const TColor* const Row = Column + (Y + Shift.Y) * Stride;
             const TBlock Weights = AsWeights(Tint);
-            BlendSpan(Pixels, Width, Inverse, [&](int X) { return Weighted(TBlock::Load(Row + X), Weights); });
+            BlendSpan<Mixing>(Pixels, Width, [&](int X) { return Weighted(TBlock::Load(Row + X), Weights); });
         });
     }
 
@@ -99,13 +100,20 @@ private:
         const TVec2 Step(Source.Size.X / Target.Size.X, Source.Size.Y / Target.Size.Y);
         const TVec2 Half(0.5, 0.5);
         const TVec2 First = Source.TopLeft + (Area.TopLeft() + Half - Target.TopLeft) * Step - Half - Limits.TopLeft();
-        MapColumns(First.X, Step.X, Scratch);
+        const int FirstColumn = Floor(First.X);
+        const bool KeepsColumns = Step.X == 1 && First.X == static_cast<float>(FirstColumn) && FirstColumn >= 0
+                                  && FirstColumn + Area.Width <= Limits.Width;
+        if (!KeepsColumns)
+            MapColumns(First.X, Step.X, Scratch);
 
         std::array<int, 2> ScaledRows{-1, -1};
-        const auto ScaledRow = [&](int Row) {
+        const auto ScaledRow = [&](int Row) -> const TColor* {
+            const TColor* const Stored = Texels.Row(Limits.Top + Row) + Limits.Left;
+            if (KeepsColumns)
+                return Stored + FirstColumn;
             TColor* const Scaled = Scratch.Rows[Row & 1].data();
             if (std::exchange(ScaledRows[Row & 1], Row) != Row)
-                ScaleRow(Texels.Row(Limits.Top + Row) + Limits.Left, Scratch, Scaled);
+                ScaleRow(Stored, Scratch, Scaled);
             return Scaled;
         };
         ForEachRow([&](int Y, TColor* Pixels, const TBlock& Tint) {
@@ -116,7 +124,7 @@ private:
             const TColor* const Lower = ScaledRow((Row256 + 255) / 256);
             const TChannels Fraction = InBothChannels(EveryLane(Row256 % 256));
             const TBlock Weights = AsWeights(Tint);
-            BlendSpan(Pixels, Area.Width, Primitive.Inverse, [&](int X) {
+            BlendSpan<Mixing>(Pixels, Area.Width, [&](int X) {
                 return Weighted(Mixed(TBlock::Load(Upper + X), TBlock::Load(Lower + X), Fraction), Weights);
             });
         });

@@ -11,9 +11,14 @@ TSoftwareCanvas::~TSoftwareCanvas() = default;
 
 TPixmap TSoftwareCanvas::ReadFrame()
 {
-    TPixmap Copy = Pixels;
-    Copy.MakeOpaque();
-    return Copy;
+    return Pixels;
+}
+
+void TSoftwareCanvas::DrawFrame(const TPixmap& Other, const TRect& Area)
+{
+    TTexture Texture;
+    Texture.Levels.push_back(Other);
+    Submit({.Quad = Area, .Tints = White, .Texture = &Texture, .Source = Other.Bounds(), .Limits = Other.Bounds()});
 }
 
 void TSoftwareCanvas::Clear(TColor Color)

@@ -16,6 +16,9 @@ public:
 
     TPixmap ReadFrame() override;
 
+    /// Shows the frame of another canvas, scaled to an area of this one.
+    void DrawFrame(const TPixmap& Other, const TRect& Area);
+
 private:
     void Clear(TColor Color) override;
     void Submit(const TPrimitive& Primitive) override;

@@ -3,11 +3,70 @@
 #include "Framework/Canvas.h"
 #include "Framework/Software/Blocks.h"
 
+namespace Triangle {
+
+/// What changes evenly across a triangle, scaled for fixed-point steps: for one pixel, and for a block.
+enum TValue { U, V, Blue, Green, Red, Alpha, ValueCount };
+using TValues = float __attribute__((vector_size(32)));
+using TValueLanes = std::array<TLanes, ValueCount>;
+
+inline TValueLanes Spread(TValues Values)
+{
+    const auto Fixed = TLanes(__builtin_convertvector(Values, TSignedLanes));
+    return {EveryLane(Fixed[U]),     EveryLane(Fixed[V]),   EveryLane(Fixed[Blue]),
+            EveryLane(Fixed[Green]), EveryLane(Fixed[Red]), EveryLane(Fixed[Alpha])};
+}
+
+inline TBlock TintOf(const TValueLanes& Values)
+{
+    const auto Join = [](TLanes Low, TLanes High) { return TChannels((Low >> 16 & 0xFF) | (High & 0xFF0000)); };
+    return {Join(Values[Blue], Values[Red]), Join(Values[Green], Values[Alpha])};
+}
+
+struct TEdge {
+    TEdge(TVec2 Upper, TVec2 Lower) : Start(Upper), Slope(Ratio(Lower.X - Upper.X, Lower.Y - Upper.Y)) {}
+    int PixelAt(int Y) const { return FirstPixelFrom(Start.X + (static_cast<float>(Y) + 0.5f - Start.Y) * Slope); }
+
+    TVec2 Start;
+    float Slope;
+};
+
+/// Reads a rectangle of texels with bilinear filtering.
+class TSampler {
+public:
+    TSampler() = default;
+    TSampler(const TPixmap& Level, const TRect& Limits)
+        : Texels(Level.Row(Limits.Top) + Limits.Left), Stride(EveryLane(Level.Size().X)),
+          HighestX(EveryLane((Limits.Width - 1) << 16)), HighestY(EveryLane((Limits.Height - 1) << 16))
+    {}
+
+    TBlock At(const TValueLanes& Values) const
+    {
+        const TLanes X = Limited(Values[U], HighestX);
+        const TLanes Y = Limited(Values[V], HighestY);
+        const TLanes Offsets = (Y >> 16) * Stride + (X >> 16);
+        std::uint32_t Upper[BlockWidth];
+        std::uint32_t Lower[BlockWidth];
+        StoreLanes(Upper, Offsets);
+        StoreLanes(Lower, Offsets + (Stride & WhereNegative(-FractionOf(Y))));
+        const TChannels Across = InBothChannels(FractionOf(X));
+        return Mixed(FilterAlongRow(Texels, Upper, Across), FilterAlongRow(Texels, Lower, Across),
+                     InBothChannels(FractionOf(Y)));
+    }
+
+private:
+    const TColor* Texels = nullptr;
+    TLanes Stride{};
+    TLanes HighestX{};
+    TLanes HighestY{};
+};
+
 /// Draws any triangle of a primitive, row by row. Triangles that share an edge neither overlap nor
 /// leave a gap.
-class TTrianglePainter {
+template <TMixing Mixing>
+class TPainter {
 public:
-    TTrianglePainter(TPixmap& NewFrame, const TRect& NewClip, const TPrimitive& NewPrimitive)
+    TPainter(TPixmap& NewFrame, const TRect& NewClip, const TPrimitive& NewPrimitive)
         : Frame(NewFrame), Clip(NewClip), Primitive(NewPrimitive)
     {}
 
@@ -43,19 +102,6 @@ public:
     }
 
 private:
-    /// What changes evenly across a triangle, scaled for fixed-point steps.
-    using TValues = float __attribute__((vector_size(32)));
-    enum TValue { U, V, Blue, Green, Red, Alpha, ValueCount };
-    using TValueLanes = std::array<TLanes, ValueCount>;
-
-    struct TEdge {
-        TEdge(TVec2 Upper, TVec2 Lower) : Start(Upper), Slope(Ratio(Lower.X - Upper.X, Lower.Y - Upper.Y)) {}
-        int PixelAt(int Y) const { return FirstPixelFrom(Start.X + (static_cast<float>(Y) + 0.5f - Start.Y) * Slope); }
-
-        TVec2 Start;
-        float Slope;
-    };
-
     void SortDownwards(std::array<int, 3>& Corners) const
     {
         for (const int Upper : {0, 1, 0}) {
@@ -84,49 +130,6 @@ private:
                        Channel(AlphaOf(Tint))}
                * FixedOne;
     }
-
-    static TValueLanes Spread(TValues Values)
-    {
-        const auto Fixed = TLanes(__builtin_convertvector(Values, TSignedLanes));
-        return {EveryLane(Fixed[U]),     EveryLane(Fixed[V]),   EveryLane(Fixed[Blue]),
-                EveryLane(Fixed[Green]), EveryLane(Fixed[Red]), EveryLane(Fixed[Alpha])};
-    }
-
-    static TBlock TintOf(const TValueLanes& Values)
-    {
-        const auto Join = [](TLanes Low, TLanes High) { return TChannels((Low >> 16 & 0xFF) | (High & 0xFF0000)); };
-        return {Join(Values[Blue], Values[Red]), Join(Values[Green], Values[Alpha])};
-    }
-
-    /// Reads a rectangle of texels with bilinear filtering.
-    class TSampler {
-    public:
-        TSampler() = default;
-        TSampler(const TPixmap& Level, const TRect& Limits)
-            : Texels(Level.Row(Limits.Top) + Limits.Left), Stride(EveryLane(Level.Size().X)),
-              HighestX(EveryLane((Limits.Width - 1) << 16)), HighestY(EveryLane((Limits.Height - 1) << 16))
-        {}
-
-        TBlock At(const TValueLanes& Values) const
-        {
-            const TLanes X = Limited(Values[U], HighestX);
-            const TLanes Y = Limited(Values[V], HighestY);
-            const TLanes Offsets = (Y >> 16) * Stride + (X >> 16);
-            std::uint32_t Upper[BlockWidth];
-            std::uint32_t Lower[BlockWidth];
-            StoreLanes(Upper, Offsets);
-            StoreLanes(Lower, Offsets + (Stride & WhereNegative(-FractionOf(Y))));
-            const TChannels Across = InBothChannels(FractionOf(X));
-            return Mixed(FilterAlongRow(Texels, Upper, Across), FilterAlongRow(Texels, Lower, Across),
-                         InBothChannels(FractionOf(Y)));
-        }
-
-    private:
-        const TColor* Texels = nullptr;
-        TLanes Stride{};
-        TLanes HighestX{};
-        TLanes HighestY{};
-    };
 
     template <bool Textured, bool Shaded>
     void PaintRows(const std::array<TVec2, 3>& Outline) const
@@ -157,7 +160,7 @@ private:
             TValueLanes Values = Spread(AtOrigin + PerColumn * Offset.X + PerRow * Offset.Y);
             for (int Value = FirstValue; Value < EndValue; ++Value)
                 Values[Value] += Steps[Value] * LaneNumbers;
-            BlendSpan(Frame.Row(Y) + Left, Right - Left, Primitive.Inverse, [&](int) {
+            BlendSpan<Mixing>(Frame.Row(Y) + Left, Right - Left, [&](int) {
                 const TBlock Source =
                     Textured ? Weighted(Sampler.At(Values), Shaded ? AsWeights(TintOf(Values)) : EvenWeights)
                              : TintOf(Values);
@@ -177,3 +180,5 @@ private:
     TValues PerColumn{};
     TValues PerRow{};
 };
+
+} // namespace Triangle

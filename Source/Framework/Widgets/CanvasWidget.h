@@ -69,4 +69,5 @@ private:
     std::unique_ptr<TDevice> Device;
     std::optional<TPoint> FixedFrameSize;
     TFramePacer Pacer;
+    bool HasFrame = false;
 };

@@ -1,0 +1,77 @@
+#include "Framework/OpenGL/OpenGLCanvas.h"
+#include "Framework/Widgets/Device.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+
+namespace {
+
+class TOpenGLDevice final : public QOpenGLWidget, public TDevice {
+public:
+    TOpenGLDevice(QWidget& Parent, bool VSync) : QOpenGLWidget(&Parent)
+    {
+        QSurfaceFormat Format = format();
+        Format.setSwapInterval(VSync ? 1 : 0);
+        setFormat(Format);
+    }
+
+    ~TOpenGLDevice() override { ReleaseCanvas(); }
+
+    bool IsHardware() const override { return true; }
+    QWidget& Surface() override { return *this; }
+    void Present() override { repaint(); }
+
+    TCanvas* AcquireCanvas() override
+    {
+        if (!Canvas || !Canvas->IsUsable())
+            return nullptr;
+        makeCurrent();
+        return &*Canvas;
+    }
+
+private:
+    /// Runs again whenever Qt replaces the context; the textures then come back as they are drawn.
+    void initializeGL() override
+    {
+        Canvas.emplace();
+        ContextWatch = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseCanvas(); });
+    }
+
+    void paintGL() override
+    {
+        const TPoint Room = Round(TVec2(width(), height()) * static_cast<float>(devicePixelRatioF()));
+        if (Canvas && Canvas->IsUsable())
+            Canvas->Present(defaultFramebufferObject(), Room, Letterbox(Canvas->Size(), Room));
+    }
+
+    void ReleaseCanvas()
+    {
+        disconnect(ContextWatch);
+        makeCurrent();
+        Canvas.reset();
+        doneCurrent();
+    }
+
+    std::optional<TOpenGLCanvas> Canvas;
+    QMetaObject::Connection ContextWatch;
+};
+
+bool CanRunOpenGL()
+{
+    // This platform may hand out a context, but cannot show an OpenGL widget.
+    if (QGuiApplication::platformName() == "offscreen")
+        return false;
+    QOffscreenSurface Surface;
+    Surface.create();
+    QOpenGLContext Context;
+    return Context.create() && Context.makeCurrent(&Surface) && TOpenGLCanvas().IsUsable();
+}
+
+} // namespace
+
+std::unique_ptr<TDevice> MakeOpenGLDevice(QWidget& Parent, bool VSync)
+{
+    return CanRunOpenGL() ? std::make_unique<TOpenGLDevice>(Parent, VSync) : nullptr;
+}

@@ -1,0 +1,46 @@
+#include "Framework/Software/SoftwareCanvas.h"
+#include "Framework/Widgets/Device.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+class TSoftwareDevice final : public QWidget, public TDevice {
+public:
+    explicit TSoftwareDevice(QWidget& Parent) : QWidget(&Parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    bool IsHardware() const override { return false; }
+    QWidget& Surface() override { return *this; }
+    TCanvas* AcquireCanvas() override { return &Canvas; }
+    void Present() override { repaint(); }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        const TPixmap& Shown = FitToSurface(Canvas.Frame());
+        const auto* Bytes = reinterpret_cast<const uchar*>(Shown.Row(0));
+        QPainter(this).drawImage(rect(), QImage(Bytes, Shown.Size().X, Shown.Size().Y, QImage::Format_RGB32));
+    }
+
+    /// The rasteriser scales several times as fast as `QPainter` does.
+    const TPixmap& FitToSurface(const TPixmap& Frame)
+    {
+        const TPoint Room = Round(TVec2(width(), height()) * static_cast<float>(devicePixelRatioF()));
+        if (Room == Frame.Size())
+            return Frame;
+        Scaled.BeginFrame(Room, Black);
+        Scaled.DrawFrame(Frame, Letterbox(Frame.Size(), Room));
+        return Scaled.Frame();
+    }
+
+    TSoftwareCanvas Canvas;
+    TSoftwareCanvas Scaled;
+};
+
+} // namespace
+
+std::unique_ptr<TDevice> MakeSoftwareDevice(QWidget& Parent)
+{
+    return std::make_unique<TSoftwareDevice>(Parent);
+}
