@@ -74,12 +74,6 @@ void TCanvas::BeginFrame(TPoint Size, TColor ClearColor)
     Clear(ClearColor | Black);
 }
 
-void TCanvas::SetClipRect(const TRect& Rect)
-{
-    LeaveClip();
-    Clip = Rect.Intersection(Bounds());
-}
-
 void TCanvas::Draw(const TImage& Image, int Pattern, const TQuad& Quad, const TCornerColors& Colors, Blend Mode)
 {
     if (Pattern < 0 || Pattern >= Image.PatternCount())

@@ -55,7 +55,7 @@ public:
     TPoint Size() const { return FrameSize; }
     TRect Bounds() const { return TRect::At({}, FrameSize); }
     const TRect& ClipRect() const { return Clip; }
-    void SetClipRect(const TRect& Rect);
+    void SetClipRect(const TRect& Rect) { Clip = Rect.Intersection(Bounds()); }
 
     /// A pattern, stretched over a quad.
     void Draw(const TImage& Image, int Pattern, const TQuad& Quad, const TCornerColors& Colors = White,
@@ -99,9 +99,6 @@ public:
 protected:
     virtual void Clear(TColor Color) = 0;
     virtual void Submit(const TPrimitive& Primitive) = 0;
-
-    /// Called before the clip rectangle changes.
-    virtual void LeaveClip() {}
 
 private:
     void DrawTextured(const TImage& Image, const TQuad& Source, const TRect& Limits, const TQuad& Quad,

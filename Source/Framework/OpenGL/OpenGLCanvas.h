@@ -1,51 +1,30 @@
 #pragma once
 
 #include "Framework/Canvas.h"
-#include "Framework/OpenGL/TextureCache.h"
 
-#include <QOpenGLBuffer>
-#include <QOpenGLFramebufferObject>
-#include <QOpenGLShaderProgram>
+class TBatchRenderer;
 
-/// Draws into a frame buffer of its own, in batches that end only where the image, the clip rectangle
-/// or the inverse blend changes. The context in which it was made must be current for every call.
+/// Draws with OpenGL. It outlives contexts: it draws nothing until it is attached to one, which must
+/// then be current for every call until it is detached.
 class TOpenGLCanvas final : public TCanvas {
 public:
     TOpenGLCanvas();
+    ~TOpenGLCanvas() override;
 
-    /// False where the context cannot run the canvas's shaders.
-    bool IsUsable() const { return Program.isLinked(); }
+    /// To the current context; false when that cannot serve.
+    bool Attach();
+    void Detach();
+    bool IsAttached() const { return Renderer != nullptr; }
 
     void Flush() override;
     TPixmap ReadFrame() override;
 
-    /// Shows the finished frame in an area of another frame buffer, with black around it.
-    void Present(GLuint Target, TPoint TargetSize, const TRect& Area);
+    /// Shows the finished frame in an area of a frame buffer, with black around it.
+    void Present(unsigned Target, TPoint TargetSize, const TRect& Area);
 
 private:
-    struct TVertex {
-        TVec2 Position;
-        TVec2 Texel;
-        TVec2 LowestTexel;
-        TVec2 HighestTexel;
-        TColor Tint;
-    };
-
     void Clear(TColor Color) override;
     void Submit(const TPrimitive& Primitive) override;
-    void LeaveClip() override { Flush(); }
 
-    void Append(const TPrimitive& Primitive, TPoint LevelOrigin);
-    void DrawBatch(GLuint Texture, TPoint TextureSize, TVec2 PixelsToDevice, TVec2 DeviceOrigin);
-    void ClearTarget(TColor Color);
-
-    QOpenGLFunctions& Gl;
-    QOpenGLShaderProgram Program;
-    QOpenGLBuffer VertexBuffer;
-    std::optional<QOpenGLFramebufferObject> FrameBuffer;
-    TTextureCache Textures{Gl};
-
-    std::vector<TVertex> Batch;
-    const TTextureCache::TEntry* BatchTexture = nullptr;
-    bool BatchInverse = false;
+    std::unique_ptr<TBatchRenderer> Renderer;
 };

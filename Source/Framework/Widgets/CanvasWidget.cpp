@@ -66,25 +66,29 @@ void TCanvasWidget::SetFixedFrameSize(TPoint Size)
     FixedFrameSize = Size;
 }
 
+TCanvas& TCanvasWidget::Canvas()
+{
+    return Device->Canvas();
+}
+
 bool TCanvasWidget::Render(TColor ClearColor, const std::function<void(TCanvas&)>& Draw)
 {
-    TCanvas* const Canvas = Device->AcquireCanvas();
-    if (Canvas) {
-        Canvas->BeginFrame(FrameSize(), ClearColor);
-        Draw(*Canvas);
-        Canvas->Flush();
+    const bool CanDraw = Device->Activate();
+    if (CanDraw) {
+        Canvas().BeginFrame(FrameSize(), ClearColor);
+        Draw(Canvas());
+        Canvas().Flush();
         Device->Present();
         HasFrame = true;
     }
-    if (VSync || !Canvas)
+    if (VSync || !CanDraw)
         Pacer.FrameDone(SteadyTime(), RefreshRateOf(*this));
-    return Canvas != nullptr;
+    return CanDraw;
 }
 
 TPixmap TCanvasWidget::ReadFrame()
 {
-    TCanvas* const Canvas = HasFrame ? Device->AcquireCanvas() : nullptr;
-    return Canvas ? Canvas->ReadFrame() : TPixmap();
+    return HasFrame && Device->Activate() ? Canvas().ReadFrame() : TPixmap();
 }
 
 TDuration TCanvasWidget::TimeToNextFrame() const

@@ -31,6 +31,9 @@ public:
     /// For full screen: frames keep this size and are scaled to fit the widget, between black bars.
     void SetFixedFrameSize(TPoint Size);
 
+    /// The same canvas for as long as the widget lives. Draw on it only from within `Render`.
+    TCanvas& Canvas();
+
     /// Draws and shows a frame. False when the device cannot draw at the moment.
     bool Render(TColor ClearColor, const std::function<void(TCanvas&)>& Draw);
 

@@ -12,8 +12,10 @@ public:
     virtual bool IsHardware() const = 0;
     virtual QWidget& Surface() = 0;
 
-    /// The canvas, ready for use until control returns to Qt; null while the device cannot draw.
-    virtual TCanvas* AcquireCanvas() = 0;
+    virtual TCanvas& Canvas() = 0;
+
+    /// Readies the canvas for use until control returns to Qt; false while the device cannot draw.
+    virtual bool Activate() = 0;
 
     /// Puts the canvas's frame on the surface.
     virtual void Present() = 0;

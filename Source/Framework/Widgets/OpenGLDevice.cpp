@@ -17,44 +17,43 @@ public:
         setFormat(Format);
     }
 
-    ~TOpenGLDevice() override { ReleaseCanvas(); }
+    ~TOpenGLDevice() override { DetachCanvas(); }
 
     bool IsHardware() const override { return true; }
     QWidget& Surface() override { return *this; }
     void Present() override { repaint(); }
 
-    TCanvas* AcquireCanvas() override
+    TCanvas& Canvas() override { return Drawn; }
+
+    bool Activate() override
     {
-        if (!Canvas || !Canvas->IsUsable())
-            return nullptr;
         makeCurrent();
-        return &*Canvas;
+        return Drawn.IsAttached();
     }
 
 private:
     /// Runs again whenever Qt replaces the context; the textures then come back as they are drawn.
     void initializeGL() override
     {
-        Canvas.emplace();
-        ContextWatch = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseCanvas(); });
+        Drawn.Attach();
+        ContextWatch = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { DetachCanvas(); });
     }
 
     void paintGL() override
     {
         const TPoint Room = Round(TVec2(width(), height()) * static_cast<float>(devicePixelRatioF()));
-        if (Canvas && Canvas->IsUsable())
-            Canvas->Present(defaultFramebufferObject(), Room, Letterbox(Canvas->Size(), Room));
+        Drawn.Present(defaultFramebufferObject(), Room, Letterbox(Drawn.Size(), Room));
     }
 
-    void ReleaseCanvas()
+    void DetachCanvas()
     {
         disconnect(ContextWatch);
         makeCurrent();
-        Canvas.reset();
+        Drawn.Detach();
         doneCurrent();
     }
 
-    std::optional<TOpenGLCanvas> Canvas;
+    TOpenGLCanvas Drawn;
     QMetaObject::Connection ContextWatch;
 };
 
@@ -66,7 +65,7 @@ bool CanRunOpenGL()
     QOffscreenSurface Surface;
     Surface.create();
     QOpenGLContext Context;
-    return Context.create() && Context.makeCurrent(&Surface) && TOpenGLCanvas().IsUsable();
+    return Context.create() && Context.makeCurrent(&Surface) && TOpenGLCanvas().Attach();
 }
 
 } // namespace

@@ -12,13 +12,14 @@ public:
 
     bool IsHardware() const override { return false; }
     QWidget& Surface() override { return *this; }
-    TCanvas* AcquireCanvas() override { return &Canvas; }
+    TCanvas& Canvas() override { return Drawn; }
+    bool Activate() override { return true; }
     void Present() override { repaint(); }
 
 private:
     void paintEvent(QPaintEvent*) override
     {
-        const TPixmap& Shown = FitToSurface(Canvas.Frame());
+        const TPixmap& Shown = FitToSurface(Drawn.Frame());
         const auto* Bytes = reinterpret_cast<const uchar*>(Shown.Row(0));
         QPainter(this).drawImage(rect(), QImage(Bytes, Shown.Size().X, Shown.Size().Y, QImage::Format_RGB32));
     }
@@ -34,7 +35,7 @@ private:
         return Scaled.Frame();
     }
 
-    TSoftwareCanvas Canvas;
+    TSoftwareCanvas Drawn;
     TSoftwareCanvas Scaled;
 };
 
