@@ -4,6 +4,10 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <type_traits>
+
+template <typename T>
+concept CNumber = std::is_arithmetic_v<T>;
 
 inline constexpr float Pi = std::numbers::pi_v<float>;
 inline constexpr int TicksPerSecond = 60;

@@ -34,7 +34,7 @@ struct TVec2 {
     float Y = 0;
 
     constexpr TVec2() = default;
-    constexpr TVec2(double NewX, double NewY) : X(static_cast<float>(NewX)), Y(static_cast<float>(NewY)) {}
+    constexpr TVec2(CNumber auto NewX, CNumber auto NewY) : X(static_cast<float>(NewX)), Y(static_cast<float>(NewY)) {}
     constexpr TVec2(TPoint Point) : TVec2(Point.X, Point.Y) {}
 
     constexpr TVec2 operator-() const { return {-X, -Y}; }

@@ -40,7 +40,9 @@ struct TBox {
 
     constexpr TBox() = default;
     constexpr TBox(TVec2 NewTopLeft, TVec2 NewSize) : TopLeft(NewTopLeft), Size(NewSize) {}
-    constexpr TBox(double Left, double Top, double Width, double Height) : TopLeft(Left, Top), Size(Width, Height) {}
+    constexpr TBox(CNumber auto Left, CNumber auto Top, CNumber auto Width, CNumber auto Height)
+        : TopLeft(Left, Top), Size(Width, Height)
+    {}
     constexpr TBox(const TRect& Rect) : TopLeft(Rect.TopLeft()), Size(Rect.Size()) {}
 
     static constexpr TBox Around(TVec2 Centre, TVec2 Size) { return {Centre - Size / 2, Size}; }

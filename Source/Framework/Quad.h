@@ -17,7 +17,9 @@ struct TQuad {
     constexpr TQuad(TVec2 TopLeft, TVec2 Size)
         : Corners{TopLeft, TVec2(TopLeft.X + Size.X, TopLeft.Y), TopLeft + Size, TVec2(TopLeft.X, TopLeft.Y + Size.Y)}
     {}
-    constexpr TQuad(double Left, double Top, double Width, double Height) : TQuad({Left, Top}, {Width, Height}) {}
+    constexpr TQuad(CNumber auto Left, CNumber auto Top, CNumber auto Width, CNumber auto Height)
+        : TQuad({Left, Top}, {Width, Height})
+    {}
     constexpr TQuad(const TBox& Box) : TQuad(Box.TopLeft, Box.Size) {}
     constexpr TQuad(const TRect& Rect) : TQuad(TBox(Rect)) {}
 

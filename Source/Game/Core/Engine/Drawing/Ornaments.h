@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Game/Core/Engine/Engine.h"
+#include "Shared/Maps/ColorTypes.h"
+
+// Small pieces that many screens draw the same way.
+
+namespace Game {
+
+/// Where the shadow of a box falls: one pixel up and left, and three larger.
+constexpr TBox DropShadowBox(const TBox& Box)
+{
+    return {Box.TopLeft - TVec2(1, 1), Box.Size + TVec2(3, 3)};
+}
+
+void DrawShadow(TEngine& Engine, const TImage& Image, int Pattern, const TBox& Box, float Alpha);
+
+/// A picture over its shadow, which has half its alpha.
+void DrawShadowed(TEngine& Engine, const TImage& Image, int Pattern, const TBox& Box, float Alpha,
+                  TColor Color = White);
+
+/// A disc that is clear in the middle and has the colour at its rim.
+void DrawHalo(TEngine& Engine, TVec2 Centre, float Radius, TColor Color, float Alpha);
+
+/// The soft dark disc behind a round icon that is `Size` wide.
+void DrawRoundShadow(TEngine& Engine, TVec2 Centre, float Size, float Alpha);
+
+/// Where the plain key cap lies in the keyboard picture.
+inline constexpr TRect PlainKeyCap{193, 65, 54, 50};
+
+/// The opacity, 0.7 to 1, of an icon that breathes. Different keys put neighbours out of step.
+float Breathe(const TFrameState& Frame, int Key, float Rate);
+
+/// A light and a dark shade of a wizard's or a team's colour, mixed with white and black in 1/256ths.
+TGradient ShadesOf(TCellColor Color, int Lighten = 192, int Darken = 64);
+
+/// The text, or as much of it as fits the width followed by "...". At least `Keep` characters stay.
+std::string Shortened(std::string_view Text, const TFont& Font, float Width, int Keep, float Scale = 1);
+
+} // namespace Game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Game/Campaign/Scenarios/MinimapListBrowsers.h"
+#include "Game/Core/Engine/GameMouse.h"
+#include "Game/Core/Engine/GameMusicScheduler.h"
+#include "Game/Core/Engine/Loading/GameLoader.h"
+#include "Game/Core/Rules/Combat.h"
+#include "Game/GameCmdLine.h"
+
+namespace Game {
+
+/// The whole game but for its window: it owns the rules and every screen, runs the frame loop and
+/// passes input on. To start it: `LoadDefinitions`, `DeviceInit`, `Start`, then `TimerTick` for ever.
+class TGame {
+public:
+    TGame(TEnvironment Environment, TCommandLine OwnCommandLine);
+    ~TGame();
+
+    /// Reads the texts, spells and wizards, and the player's progress.
+    [[nodiscard]] bool LoadDefinitions();
+
+    /// Readies the console. All other media are loaded by the next `TimerTick`.
+    [[nodiscard]] bool DeviceInit() { return Loader.Reset(); }
+
+    /// Opens on the logo, or on the combat that the command line asks for.
+    void Start();
+
+    /// Draws a frame and runs the ticks that have fallen due.
+    void TimerTick();
+    void RenderFrame();
+    void ProcessTick();
+
+    void KeyDown(TKeyDown Press);
+    void KeyPress(char32_t Character);
+    void MouseDown(TMouseButton Button, TPoint Position);
+    void MouseUp(TMouseButton Button, TPoint Position);
+    void MouseMove(TPoint Position);
+    void Resize(TPoint Size);
+
+    /// False while a computer player is thinking; the game then closes its window as soon as it can.
+    bool CloseQuery();
+
+    const TCommandLine CommandLine;
+    TEngine Engine;
+
+    // The rules. Their chance is their own, so that what is drawn, and how often, changes no game.
+    TRandom RulesRandom{Engine.Random.Bits()};
+    TRuleBook Book{Engine.KeyCodes};
+    TCombat Combat{Book, RulesRandom};
+
+    TMinimapFiles ScenarioList;
+    TMinimapListBrowser ScenarioBrowser{ScenarioList, Engine.Archives.Folder};
+
+    // On every screen
+    TMusicScheduler MusicScheduler{Engine};
+    TGameLoader Loader{Engine, MusicScheduler.Playlist};
+    TGameMouse Mouse{Engine};
+
+    // The combat's board
+
+    // The combat's pickers and panels
+
+    // The world map
+
+    // Reports
+
+    // Menus
+
+    // Backgrounds
+
+private:
+    bool StartQuickPlay();
+    bool IsRunning() const { return Loader.HasFinished() && !Loader.HasFailed(); }
+
+    /// A press counts while the game runs, and ends a game that has failed to load.
+    bool AcceptPress();
+    void RunFrame();
+    void RunTurboFrame();
+    TColor ClearColor() const;
+    void TakeScreenshot();
+
+    bool CloseRequested = false;
+    bool FirstFrame = true;
+    TDuration LastRenderTick{};
+};
+
+} // namespace Game
