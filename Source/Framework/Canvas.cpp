@@ -6,7 +6,7 @@ constexpr int RingSegments = 32;
 constexpr int SheetPart = -1;
 
 /// From so many texels to a pixel on, the next mip-map looks better than filtering this one.
-constexpr float MaxTexelsPerPixel = 2.8f;
+constexpr float MaxTexelsPerPixel = 4.5f;
 
 /// Corners beyond this are the work of a division by nearly nothing, and would overflow the devices.
 constexpr float MaxCoordinate = 1e7f;

@@ -4,6 +4,7 @@
 #include "Platform/Keyboard/Keys.h"
 #include "Support/Gallery.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/WidgetTest.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -171,6 +172,17 @@ TEST_F(Devices, FrameLoopIsNotEnteredTwiceAndStops)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Calls.size() >= 4; }));
     QTest::qWait(30);
     EXPECT_EQ(Calls, "()()");
+}
+
+using WithoutOpenGL = TWidgetTest;
+
+TEST_F(WithoutOpenGL, TheSoftwareDeviceStandsIn)
+{
+    TCanvasWidget Widget({.Hardware = true});
+    Widget.resize(3, 2);
+    EXPECT_FALSE(Widget.IsHardware());
+    ASSERT_TRUE(Widget.Render(Orange, [](TCanvas&) {}));
+    EXPECT_EQ(Widget.ReadFrame(), TPixmap({3, 2}, Orange));
 }
 
 TEST(Pictures, SurviveAPngFile)
