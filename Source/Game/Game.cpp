@@ -25,6 +25,7 @@ TGame::TGame(TEnvironment Environment, TCommandLine OwnCommandLine)
         Engine.Frame.ScreenSize = Engine.Settings.Resolution;
     Combat.Settings.MultiCore = Engine.Settings.MultiCore;
     Combat.Settings.LowQuality = Engine.Settings.LowQuality;
+    Campaign.Saves.NoLoadCheck = CommandLine.NoLoadCheck;
     Engine.Timer.OnProcess = [this] { ProcessTick(); };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Campaign/Rules/Campaign.h"
 #include "Game/Campaign/Scenarios/MinimapListBrowsers.h"
 #include "Game/Core/Engine/GameMouse.h"
 #include "Game/Core/Engine/GameMusicScheduler.h"
@@ -47,6 +48,7 @@ public:
     TRandom RulesRandom{Engine.Random.Bits()};
     TRuleBook Book{Engine.KeyCodes};
     TCombat Combat{Book, RulesRandom};
+    TCampaign Campaign{{Book, Engine.KeyCodes, Engine.Store, Engine.Phrases, Combat, Engine.Archives.Folder}};
 
     TMinimapFiles ScenarioList;
     TMinimapListBrowser ScenarioBrowser{ScenarioList, Engine.Archives.Folder};

@@ -58,6 +58,9 @@ struct TFrameState {
     /// A tutorial page is shown and swallows all input.
     bool TutorialVisible = false;
 
+    /// A campaign is in progress, and the main menu offers to continue and to save it.
+    bool CampaignActive = false;
+
     /// The program was started for one combat and ends with it.
     bool QuickPlay = false;
 
