@@ -42,9 +42,9 @@ void TMapReflection::Draw(const TBoardPainter& Painter, const TCellStrength& Slo
     for (const TSweep& Sweep : Sweeps) {
         for (const auto& [Pos, Screen, Cell] : Painter.PresentCells) {
             const TGlint& Glint = Glints[Pos];
-            if (Glint.Timer < Glint.Period - 1 || Glint.IsQuick != Sweep.IsQuick || !Suits(Sweep, Cell.Kind))
+            if (!Glint.IsVisible() || Glint.IsQuick != Sweep.IsQuick || !Suits(Sweep, Cell.Kind))
                 continue;
-            const int Frame = Sweep.FirstFrame + Round(Glint.Progress * static_cast<float>(Sweep.FrameCount - 1));
+            const int Frame = Sweep.FirstFrame + Glint.Frame(Sweep.FrameCount);
             const float Strength = Sweep.OnSlot && SlotStrength ? SlotStrength(Pos) : 1;
             Painter.Canvas.Draw(Painter.Images.*Sweep.Image, Frame, Sweep.OnSlot ? SlotBox(Screen) : CellBox(Screen),
                                 WithAlpha(White, Round(Sweep.Alpha * Strength)), Blend::Additive);

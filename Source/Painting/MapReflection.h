@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Painting/BoardPainter.h"
+#include "Painting/Glint.h"
 
 /// The glints that now and then sweep across the cells and large slots of a board.
 /// `TCells` is the board's grid of map cells.
@@ -31,23 +32,6 @@ public:
     void Draw(const TBoardPainter& Painter, const TCellStrength& SlotStrength = {}) const;
 
 private:
-    struct TGlint {
-        bool IsQuick = false;
-        int Timer = 0;
-        int Period = 0;
-        float Progress = 0;
-        float Speed = 0;
-
-        /// True once the sweep is over.
-        bool Advance()
-        {
-            Timer = std::min(Timer + 1, Period);
-            if (Timer == Period)
-                Progress = std::min(Progress + Speed, 1.0f);
-            return Progress >= 1;
-        }
-    };
-
     TRandom& Random;
     TGrid<TGlint> Glints;
 };

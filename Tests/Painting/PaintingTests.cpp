@@ -1,4 +1,5 @@
 #include "Painting/BoardShimmer.h"
+#include "Painting/MinimapPainter.h"
 #include "Painting/MouseCursor.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +126,41 @@ TEST_F(Painting, TheCursorCrossFadesDimsAndTurnsAboutItsTip)
     Cursor.Draw(Log, Sheet(15), {100, 100});
     ASSERT_EQ(Log.Shapes.size(), 2u);
     EXPECT_EQ(Round(Log.Shapes[1].Quad.Centre()), (TPoint{101, 113})) << "pointing up, its body is below the tip";
+}
+
+TEST_F(Painting, AWorldMapDrawsItemsInPlaceOfCellsAndGlintsAboutEverySevenSeconds)
+{
+    const TMinimapImages Sheets{Sheet(5), Sheet(1), Sheet(20), Sheet(10), Sheet(12), Sheet(30)};
+    TGrid<TScenarioCell> World({3, 1});
+    World[{0, 0}] = {.Present = true, .StartMark = true};
+    World[{1, 0}] = {.Present = true, .Item = ItemGuardianAlly};
+    TMinimapShimmer WorldShimmer(Random);
+    WorldShimmer.Reset(World.Size());
+    const auto Painter = [&] {
+        Log.Shapes.clear();
+        return TMinimapPainter(Log, Sheets, {WorldLayout, {-50, -50}, {400, 400}}, World, WorldShimmer, 0,
+                               [](TPoint) { return TCellLight{0xFF102030}; });
+    };
+    const auto ShapesOf = [&](const TImage& Image) {
+        return std::ranges::count(Log.Shapes, Image.Texture(), &TPrimitive::Texture);
+    };
+
+    Painter().DrawCells();
+    EXPECT_EQ(Log.TintAt({50, 50}), 0xFF102030);
+    EXPECT_EQ(ShapesOf(Sheets.MiniCells), 2);
+    EXPECT_EQ(ShapesOf(Sheets.Hieroglyph), 1);
+    Painter().DrawCells([](const TShownMiniCell&) {});
+    EXPECT_EQ(ShapesOf(Sheets.Hieroglyph), 0) << "a start mark takes the glyph's place";
+    Painter().DrawItems();
+    EXPECT_EQ(Log.TintAt({83, 43}), 0xFF102030);
+    EXPECT_EQ(ShapesOf(Sheets.MiniItems), 3);
+
+    int Glints = 0;
+    for (int Tick = 0; Tick < 47000; ++Tick) {
+        const bool WasLit = !Log.Shapes.empty();
+        WorldShimmer.Glints.Update(World);
+        Painter().DrawPawnGlint({}, {0, 0}, 255);
+        Glints += !WasLit && !Log.Shapes.empty();
+    }
+    EXPECT_NEAR(Glints, 100, 6);
 }
