@@ -2,14 +2,8 @@
 
 #include "Framework/Widgets/CanvasWidget.h"
 
-namespace {
-
-constexpr double MaxFramesPerSecond = 500;
-
-} // namespace
-
-TFrameLoop::TFrameLoop(const TCanvasWidget& NewWidget, std::function<void()> NewOnTimer)
-    : Widget(NewWidget), OnTimer(std::move(NewOnTimer))
+TFrameLoop::TFrameLoop(const TCanvasWidget& NewWidget, std::function<void()> NewOnTimer, int NewMaxFramesPerSecond)
+    : Widget(NewWidget), OnTimer(std::move(NewOnTimer)), MaxFramesPerSecond(NewMaxFramesPerSecond)
 {
     Alarm.setSingleShot(true);
     Alarm.setTimerType(Qt::PreciseTimer);

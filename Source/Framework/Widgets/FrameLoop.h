@@ -6,11 +6,11 @@
 
 class TCanvasWidget;
 
-/// Calls a program's frame routine from the event loop as often as its widget can show frames, and at
-/// most 500 times a second. A routine that processes events itself is not entered a second time.
+/// Calls a program's frame routine from the event loop as often as its widget can show frames, up to
+/// a limit. A routine that processes events itself is not entered a second time.
 class TFrameLoop {
 public:
-    TFrameLoop(const TCanvasWidget& Widget, std::function<void()> OnTimer);
+    TFrameLoop(const TCanvasWidget& Widget, std::function<void()> OnTimer, int MaxFramesPerSecond = 500);
 
     void Start();
     void Stop();
@@ -20,6 +20,7 @@ private:
 
     const TCanvasWidget& Widget;
     std::function<void()> OnTimer;
+    int MaxFramesPerSecond;
     QTimer Alarm;
     TFramePacer Pacer;
     bool Running = false;

@@ -2,6 +2,7 @@
 #include "Fieldwright/Model/MapDocument.h"
 #include "Fieldwright/Model/Sketch.h"
 #include "Fieldwright/Model/WeightText.h"
+#include "Support/NothingLost.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,18 @@ TEST(MapDocument, AFailedCommandKeepsTheMapAndItsFileName)
 
     EXPECT_EQ(Document.SaveMap(Folder / "none/new.map").Message, "Cannot open file for writing.");
     EXPECT_EQ(Document.MapFileName(), Folder / "good.map");
+}
+
+TEST(MapDocument, AnInterruptedSaveLeavesTheOldFile)
+{
+    const TTemporaryFolder Folder;
+    ASSERT_TRUE(WriteFile(Folder / "isle.map", WriteCombatMap(BlueMap({2, 2}))));
+    TRandom Random(1);
+    TMapDocument Document(Random, false);
+
+    // Any other message counts as a claim of success.
+    ExpectNothingLost(Folder / "isle.map",
+                      [&] { return Document.SaveMap(Folder / "isle.map").Message != "Error writing to file."; });
 }
 
 TEST(MapDocument, ReportsDamageAndRepairsCellsUnlessToldNotTo)

@@ -1,0 +1,79 @@
+#include "Editing/EditorDialog.h"
+
+#include "Editing/ToolButtons.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int TextEditWidth = 240;
+
+QWidget* NewOkAndCancel(QDialog& Dialog)
+{
+    auto* Buttons = new QDialogButtonBox;
+    Buttons->addButton("Ok", QDialogButtonBox::AcceptRole)->setDefault(true);
+    Buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+    return Buttons;
+}
+
+} // namespace
+
+TEditorDialog::TEditorDialog(QWidget& Parent, const QString& Caption) : QDialog(&Parent)
+{
+    setWindowTitle(Caption);
+    setLayout(new QVBoxLayout);
+}
+
+bool TEditorDialog::Ask()
+{
+    // Added only now, so that they come last on the screen and in the tab order.
+    if (!OkAndCancel) {
+        OkAndCancel = NewOkAndCancel(*this);
+        layout()->addWidget(OkAndCancel);
+    }
+    return exec() == Accepted;
+}
+
+void TEditorDialog::AddGroup(QWidget* Group)
+{
+    layout()->addWidget(Group);
+}
+
+void TEditorDialog::AddFields(const QString& Caption, const QList<TField>& Fields, int Columns)
+{
+    auto* Grid = new QGridLayout;
+    for (int Index = 0; Index < Fields.size(); ++Index) {
+        const int Row = Index / Columns;
+        const int LabelColumn = Index % Columns * 2;
+        Grid->addWidget(new QLabel(Fields[Index].Label), Row, LabelColumn);
+        Grid->addWidget(Fields[Index].Control, Row, LabelColumn + 1);
+        Grid->setColumnStretch(LabelColumn + 1, 1);
+    }
+    AddGroup(NewGroup(Caption, {Grid}));
+}
+
+QLineEdit* NewTextEdit(const QString& Name, const std::string& Text, int MaxLength)
+{
+    auto* Edit = new QLineEdit(QString::fromStdString(Text));
+    Edit->setObjectName(Name);
+    Edit->setMaxLength(MaxLength);
+    Edit->setMinimumWidth(TextEditWidth);
+    return Edit;
+}
+
+QSpinBox* NewNumberBox(const QString& Name, int Value, int Least, int Most)
+{
+    auto* Box = new QSpinBox;
+    Box->setObjectName(Name);
+    Box->setRange(Least, Most);
+    Box->setValue(Value);
+    return Box;
+}
