@@ -41,3 +41,12 @@ constexpr std::array<TPoint, HexDirection::Count> Neighbours(TPoint Cell)
         Result[Direction] = Cell + NeighbourOffsets[IsShiftedRow(Cell.Y)][Direction];
     return Result;
 }
+
+/// The fewest steps from one cell to another with nothing in the way.
+constexpr int HexDistance(TPoint From, TPoint To)
+{
+    // Along slanted columns, which lean right by half a cell with every row.
+    const int Down = To.Y - From.Y;
+    const int Across = (To.X - (To.Y >> 1)) - (From.X - (From.Y >> 1));
+    return std::max({Down, -Down, Across, -Across, Down + Across, -Down - Across});
+}

@@ -9,4 +9,9 @@ TCombatRule::TCombatRule(TCombat& Subject)
       Random(Subject.Random), Self(Subject.Players.GetCurrentPlayer())
 {}
 
+bool TCombatRule::IsFriend(int Slot) const
+{
+    return Players.IsSameSide(Slot, Self.Slot);
+}
+
 } // namespace Game

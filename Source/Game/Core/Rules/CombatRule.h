@@ -17,6 +17,9 @@ public:
     explicit TCombatRule(TCombat& Subject);
 
 protected:
+    /// Whether the slot is on the side of `Self`.
+    bool IsFriend(int Slot) const;
+
     TCombat& Combat;
     TGameMap& Map;
     TGamePlayers& Players;

@@ -48,6 +48,7 @@ private:
     void ApplyCurses();
     void ResolveBombSpells();
     bool IsMoveForced() const;
+    bool RunAutomaticTurn();
     bool AwaitHuman();
 
     TCombat& Combat;

@@ -28,6 +28,13 @@ TMagicColor RandomMagicColorExcept(TRandom& Random, TMagicColor Excluded)
     return MagicColors[RandomExcept(Random, MagicColorCount, static_cast<int>(Excluded))];
 }
 
+double WithFurtherTries(double Chance, int Tries, double ChancePerTry)
+{
+    for (int Try = 0; Try < Tries; ++Try)
+        Chance = 1 - (1 - Chance) * (1 - ChancePerTry);
+    return Chance;
+}
+
 float FourValueDraw(TRandom& Random)
 {
     const std::array Values{Random(), Random(), Random(), Random()};

@@ -12,6 +12,9 @@ TMagicColor RandomMagicColorExcept(TRandom& Random, TMagicColor Excluded);
 /// Uniform in [0, 1): one of four values drawn, as the rolls of magic are made.
 float FourValueDraw(TRandom& Random);
 
+/// The chance that a roll succeeds, or else any of so many further tries.
+double WithFurtherTries(double Chance, int Tries, double ChancePerTry);
+
 /// A magic colour, each as likely as `WeightOf(Color)` says; `None` when no weight is positive.
 TMagicColor DrawMagicColor(TRandom& Random, auto WeightOf)
 {

@@ -13,6 +13,15 @@ constexpr int NoHeading = -1;
 /// A yes or no for each player slot.
 using TSlotSet = std::bitset<SlotCount>;
 
+/// The first direction that passes the test, clockwise from the one given; `NoHeading` when none does.
+int FirstHeading(int From, auto Test)
+{
+    for (int Turned = 0; Turned < HexDirection::Count; ++Turned)
+        if (const int Heading = Wrap(From + Turned, HexDirection::Count); Test(Heading))
+            return Heading;
+    return NoHeading;
+}
+
 /// What a wave may be asked for in place of a colour.
 namespace WaveColor {
 constexpr TCellColor Blast = -1;    ///< A random colour, by a chance that falls with the distance.
@@ -55,6 +64,10 @@ struct TBoardCell : TMapCell {
     /// A colour cell with nothing on it.
     bool IsBare() const { return Kind == TCellKind::Color && !HasGem; }
     bool IsFreeColorCell() const { return IsBare() && !IsOwned(); }
+    bool IsExplosive() const { return IsArtifact(TArtifactKind::Bomb) || IsArtifact(TArtifactKind::Dynamite); }
+
+    /// On a colour cell or in a large slot.
+    bool HasNonBlueGem() const { return HasGem && Variant < MagicColorCount && Gem() != TMagicColor::Blue; }
 
     void PlaceArtifact(TArtifactKind NewArtifact)
     {

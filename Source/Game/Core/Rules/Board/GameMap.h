@@ -50,6 +50,9 @@ public:
     TCellList FindArtifacts(TArtifactKind Kind) const;
     TCellList FindOwnedBy(int Slot) const;
 
+    /// The artifacts of that kind that no Freeze of their owner's side holds in place.
+    TCellList FindUnfrozen(TArtifactKind Kind) const;
+
     /// Calls `Action(Pos, Cell)` for each present neighbour, in direction order.
     void ForNeighbours(TPoint Pos, auto Action)
     {
@@ -123,7 +126,8 @@ public:
 
 private:
     void Reset();
-    void FillFloor(int Index, const TMapFloor& Floor);
+    void FillFloors(const TMapFloors& Floors);
+    void StartWave(TPoint Pos, TCellColor Color, TMatchEffect Effect = TMatchEffect::None);
     void FinishMove();
     void FinishTurn();
     void FinishRound();

@@ -43,14 +43,13 @@ private:
     void StartWaveCell(TPoint Pos, TCellColor Requested, TMatchEffect Effect, int Distance);
     void StartCaptureCell(TPoint Pos, int Distance);
     void ChooseRandomTarget(TPoint Pos);
-    void Enlist(TPoint Pos);
+    void Enlist(TPoint Pos, int Distance);
     void Resolve(const TDueCell& Due);
     void Spread(const TDueCell& Due);
     void PickUp(TPoint Pos);
     void PickUpGem(TPoint Pos);
     void PickUpSlotContent(TPoint Pos);
     void GrantSlotContent(TSlotContent Content, int Slot);
-    void TouchArtifact(TPoint Pos);
 
     TCombat& Combat;
     std::vector<TPoint> Animated;

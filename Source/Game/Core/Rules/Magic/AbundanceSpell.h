@@ -25,11 +25,14 @@ public:
     void GrowArea(int Slot, int Size);
 
 private:
+    bool EnrichRing(TCellList& Ring, float Chance);
     void Scatter(TPoint Pos, TCellColor Color);
     bool ClaimOrigin(TGamePlayer& Player);
     bool Claim(TGamePlayer& Player, TPoint Pos);
-    void RegrowAll(int Size);
-    void Regrow(TGamePlayer& Player, int Size);
+
+    /// Grows the owners of the front ring by ring. An area goes on from another cell only while it is
+    /// no larger than the first size, and claims that cell's neighbours only while no larger than the second.
+    void Regrow(TCellList Front, int LargestToGoOn, int LargestToClaim);
 };
 
 } // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Core/Rules/CombatRule.h"
-#include "Shared/Maps/ColorTypes.h"
+#include "Game/Core/Rules/Players/PlayerMagic.h"
 
 namespace Game {
 
@@ -42,6 +42,13 @@ public:
     TCellColor RandomFreeColor(TCellColor Excluded);
 
     void CastJusticeCall();
+
+private:
+    using TColorWeight = float (*)(const TPlayerMagic&, TMagicColor);
+    using TColorChange = void (*)(TPlayerMagic&, TMagicColor);
+
+    /// Draws a colour by weight and changes it, so many times; false when no colour was left to draw.
+    bool ChangeMagic(int Slot, int Count, TColorWeight WeightOf, TColorChange Change);
 };
 
 } // namespace Game

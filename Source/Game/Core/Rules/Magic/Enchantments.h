@@ -100,8 +100,9 @@ public:
     /// Ages the slot's entries at the end of its turn.
     void CountDownCaster(int Slot);
 
-    // In these three, `NoSlot` stands for any caster.
+    // In these four, `NoSlot` stands for any caster.
     int IndexOfKindFrom(TEnchantmentKind Kind, int Slot) const;
+    int LastIndexOfKindFrom(TEnchantmentKind Kind, int Slot) const;
     int CountKindFrom(TEnchantmentKind Kind, int Slot) const;
     bool HasKindFrom(TEnchantmentKind Kind, int Slot) const { return IndexOfKindFrom(Kind, Slot) >= 0; }
 

@@ -43,6 +43,9 @@ std::vector<int> LearnableSpells(const TRuleBook& Book, int WizardIndex, const T
 /// Known spells over usable ones, at most 1.
 float SpellCollectionRatio(const TRuleBook& Book, int WizardIndex, const TPlayerMagic& Magic);
 
+/// What the current player could learn from the others.
+std::vector<int> StealableSpells(const TCombat& Combat);
+
 bool HasGrantableSpellLeft(const TCombat& Combat, int Slot);
 void GrantAllSpells(TCombat& Combat, int Slot);
 

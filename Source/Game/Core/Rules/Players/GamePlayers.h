@@ -51,6 +51,9 @@ public:
     bool HasNoKeyboardHuman() const;
     bool HasHumanPlayer() const;
 
+    /// Whether Lobotomy or Stupefy takes this turn out of the current player's hands.
+    bool IsCurrentDazed() const;
+
     /// Whether the current player may choose any colour at all.
     bool HasMoveOption();
 
