@@ -111,6 +111,14 @@ std::vector<std::string_view> Split(std::string_view Text, char Separator)
     return Pieces;
 }
 
+std::string ConvertLineBreaks(std::string_view Text)
+{
+    std::string Result(Text);
+    for (std::size_t At = Result.find("\\n"); At != Result.npos; At = Result.find("\\n", At))
+        Result.replace(At, 2, "\n");
+    return Result;
+}
+
 std::optional<int> ParseInt(std::string_view Text)
 {
     return ParseNumber<int>(Text);

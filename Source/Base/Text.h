@@ -35,6 +35,9 @@ std::string_view Trim(std::string_view Text);
 /// The pieces between the separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view Text, char Separator);
 
+/// Turns each backslash followed by an "n" into a line feed.
+std::string ConvertLineBreaks(std::string_view Text);
+
 /// The number that the whole text spells, blanks around it aside.
 std::optional<int> ParseInt(std::string_view Text);
 

@@ -138,6 +138,7 @@ void TGame::MouseMove(TPoint Position)
 void TGame::Resize(TPoint Size)
 {
     Engine.Frame.ScreenSize = Size;
+    Logo.Restart();
 }
 
 bool TGame::CloseQuery()

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "Game/Campaign/Backgrounds/Backgrounds.h"
+#include "Game/Campaign/Interludes/CreditsMenu.h"
+#include "Game/Campaign/Interludes/FailureNotices.h"
+#include "Game/Campaign/Interludes/LogoMenu.h"
+#include "Game/Campaign/Interludes/StoryMenu.h"
+#include "Game/Campaign/Interludes/VolumeMenu.h"
 #include "Game/Campaign/Rules/Campaign.h"
 #include "Game/Campaign/Scenarios/MinimapListBrowsers.h"
 #include "Game/Core/Engine/GameMouse.h"
@@ -57,6 +63,15 @@ public:
     TMusicScheduler MusicScheduler{Engine};
     TGameLoader Loader{Engine, MusicScheduler.Playlist};
     TGameMouse Mouse{Engine};
+    TVolumeMenu VolumeMenu{Engine};
+    TBackgrounds Backgrounds{Engine, Campaign.Manager.WhiteOut};
+
+    // Screens that only tell something
+    TGameLogo Logo{Engine};
+    TStoryMenu StoryMenu{Engine};
+    TCreditsMenu CreditsMenu{Engine};
+    TMapFailMenu MapFailMenu{Engine};
+    TLoadFailMenu LoadFailMenu{Engine};
 
     // The combat's board
 
@@ -67,8 +82,6 @@ public:
     // Reports
 
     // Menus
-
-    // Backgrounds
 
 private:
     bool StartQuickPlay();

@@ -28,6 +28,13 @@ void DrawRoundShadow(TEngine& Engine, TVec2 Centre, float Size, float Alpha)
     Engine.Canvas.FillRing(Centre, Radius - 2, Radius + 8, Dark, 0);
 }
 
+void DrawTurningWorld(TEngine& Engine, TVec2 Centre, float Scale, float Alpha)
+{
+    const TQuad Square = TQuad::Around(Centre, 512 * Scale * Engine.Frame.PictureScale());
+    Engine.Canvas.Draw(Engine.Images.MiravelWorld, 0, Square.Rotated(Engine.Frame.FrameCounter * 0.000371f),
+                       Faded(White, Alpha));
+}
+
 float Breathe(const TFrameState& Frame, int Key, float Rate)
 {
     return 0.7f + 0.3f * EasePulse((Key * 331 + Frame.FrameCounter) * Rate);

@@ -25,6 +25,9 @@ void DrawHalo(TEngine& Engine, TVec2 Centre, float Radius, TColor Color, float A
 /// The soft dark disc behind a round icon that is `Size` wide.
 void DrawRoundShadow(TEngine& Engine, TVec2 Centre, float Size, float Alpha);
 
+/// The picture of the world, turning slowly. It grows with the screen; `Scale` 1 is 512 pixels at 800 x 600.
+void DrawTurningWorld(TEngine& Engine, TVec2 Centre, float Scale, float Alpha);
+
 /// Where the plain key cap lies in the keyboard picture.
 inline constexpr TRect PlainKeyCap{193, 65, 54, 50};
 

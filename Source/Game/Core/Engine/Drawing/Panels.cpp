@@ -41,6 +41,12 @@ void DrawBand(TEngine& Engine, float Top, float Height, const TBandColors& Color
     DrawRule(Engine, Top + Height, Colors.BottomLine, Alpha);
 }
 
+void DrawHeadlineBand(TEngine& Engine, float CentreY, const TBandColors& Colors)
+{
+    DrawBand(Engine, CentreY - 24, 48, {.Panel = Colors.Panel, .BottomLine = Colors.BottomLine});
+    DrawRule(Engine, CentreY - 25, Colors.TopLine);
+}
+
 void TileScreen(TEngine& Engine, const TImage& Image, int Side, TColor Color, Blend Mode)
 {
     for (int Top = 0; Top < Engine.Frame.Height(); Top += Side)

@@ -31,6 +31,9 @@ struct TBandColors {
 
 void DrawBand(TEngine& Engine, float Top, float Height, const TBandColors& Colors, float Alpha = 1);
 
+/// The 48 pixels high band behind a headline that is centred at that height.
+void DrawHeadlineBand(TEngine& Engine, float CentreY, const TBandColors& Colors);
+
 /// The band that carries a combat's one-line notices.
 inline constexpr TBandColors NoticeBand{{{0xC0878787, 0xC04C4C4C}, {0x10C9C9C9, 0x10989898}}, 0xC0878787, 0xC0151515};
 
