@@ -27,6 +27,7 @@ TGame::TGame(TEnvironment Environment, TCommandLine OwnCommandLine)
     Combat.Settings.LowQuality = Engine.Settings.LowQuality;
     Campaign.Saves.NoLoadCheck = CommandLine.NoLoadCheck;
     Engine.Timer.OnProcess = [this] { ProcessTick(); };
+    ManagerView.OnBreakOff = [this] { RestoreCampaign(); };
 }
 
 TGame::~TGame()
@@ -160,6 +161,14 @@ bool TGame::StartQuickPlay()
         return false;
     SetupQuickPlay(Combat);
     return true;
+}
+
+void TGame::RestoreCampaign()
+{
+    if (!Campaign.Saves.AutoSaveExists())
+        return;
+    Engine.Frame.CampaignActive = Campaign.Saves.LoadAutoSave();
+    Campaign.Saves.DeleteAutoSave();
 }
 
 bool TGame::AcceptPress()

@@ -8,6 +8,10 @@
 #include "Game/Campaign/Interludes/VolumeMenu.h"
 #include "Game/Campaign/Rules/Campaign.h"
 #include "Game/Campaign/Scenarios/MinimapListBrowsers.h"
+#include "Game/Core/Combat/Board/GameMapView.h"
+#include "Game/Core/Combat/Board/PlayerOriginArrows.h"
+#include "Game/Core/Combat/Board/PlayerOrigins.h"
+#include "Game/Core/Combat/GameMgrView.h"
 #include "Game/Core/Engine/GameMouse.h"
 #include "Game/Core/Engine/GameMusicScheduler.h"
 #include "Game/Core/Engine/Loading/GameLoader.h"
@@ -74,6 +78,12 @@ public:
     TLoadFailMenu LoadFailMenu{Engine};
 
     // The combat's board
+    TCombatEvents CombatEvents;
+    TGameManagerView ManagerView{Engine, Combat, CombatEvents};
+    TMapScroll MapScroll{Engine, Combat};
+    TGameMapView MapView{Engine, Combat, MapScroll, CombatEvents};
+    TPlayerOrigins PlayerOrigins{Engine, Combat, MapScroll};
+    TPlayerOriginArrows OriginArrows{Engine, Combat, MapScroll};
 
     // The combat's pickers and panels
 
@@ -85,6 +95,8 @@ public:
 
 private:
     bool StartQuickPlay();
+    /// Goes back to where the campaign stood before a combat that was broken off.
+    void RestoreCampaign();
     bool IsRunning() const { return Loader.HasFinished() && !Loader.HasFailed(); }
 
     /// A press counts while the game runs, and ends a game that has failed to load.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Game/Core/Engine/Engine.h"
+#include "Shared/Hex/HexGeometry.h"
+
+#include <optional>
+
+// What the markers on the players' origins and the arrows that point to them have in common.
+
+namespace Game {
+
+class TCombat;
+class TGamePlayer;
+
+/// The patterns of "hexpeople.image".
+namespace MarkerFrame {
+inline constexpr int Rim = 0;
+inline constexpr int Base = 1;
+inline constexpr int Glass = 2;
+inline constexpr int FirstPortrait = 3;
+} // namespace MarkerFrame
+
+/// Where the player's marker is on the screen; nothing for a player who is not on the board.
+std::optional<TBox> FindMarker(const TCombat& Combat, const TGamePlayer& Player, const THexView& View);
+
+/// The colour of the player's origin, as it changes, mixed with white in 1/256ths.
+TColor OriginTint(const TCombat& Combat, const TGamePlayer& Player, int Whiten);
+
+/// The wizard's portrait over its shadow, under glass. A player without a wizard has none.
+void DrawMarkerPortrait(TEngine& Engine, const TCombat& Combat, const TGamePlayer& Player, const TBox& Box,
+                        float Opacity = 1);
+
+/// The score of the player's side, which pulses.
+void DrawTeamScore(TEngine& Engine, const TCombat& Combat, const TGamePlayer& Player, TVec2 Centre, float Opacity = 1,
+                   float Scale = 1);
+
+} // namespace Game
