@@ -35,6 +35,14 @@ void DrawTurningWorld(TEngine& Engine, TVec2 Centre, float Scale, float Alpha)
                        Faded(White, Alpha));
 }
 
+void DrawStandingPortrait(TEngine& Engine, int Icon, TVec2 BottomLeft, float Scale, float Alpha)
+{
+    const float Side = StandingPortraitSide * Scale;
+    const TBox Box{BottomLeft.X, BottomLeft.Y - Side, Side, Side};
+    DrawShadow(Engine, Engine.Images.MagicPeople, Icon, {Box.TopLeft - TVec2(2, 1), Box.Size + TVec2(8, 4)}, Alpha / 4);
+    Engine.Canvas.Draw(Engine.Images.MagicPeople, Icon, Box, Faded(White, Alpha));
+}
+
 float Breathe(const TFrameState& Frame, int Key, float Rate)
 {
     return 0.7f + 0.3f * EasePulse((Key * 331 + Frame.FrameCounter) * Rate);

@@ -28,8 +28,10 @@ void DrawRoundShadow(TEngine& Engine, TVec2 Centre, float Size, float Alpha);
 /// The picture of the world, turning slowly. It grows with the screen; `Scale` 1 is 512 pixels at 800 x 600.
 void DrawTurningWorld(TEngine& Engine, TVec2 Centre, float Scale, float Alpha);
 
-/// Where the plain key cap lies in the keyboard picture.
-inline constexpr TRect PlainKeyCap{193, 65, 54, 50};
+inline constexpr float StandingPortraitSide = 192;
+
+/// A wizard's large portrait over its shadow. `Scale` 1 is the full size.
+void DrawStandingPortrait(TEngine& Engine, int Icon, TVec2 BottomLeft, float Scale, float Alpha);
 
 /// The opacity, 0.7 to 1, of an icon that breathes. Different keys put neighbours out of step.
 float Breathe(const TFrameState& Frame, int Key, float Rate);

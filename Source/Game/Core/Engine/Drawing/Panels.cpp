@@ -29,6 +29,12 @@ void DrawPatternPanel(TEngine& Engine, const TBox& Box, const TPanelColors& Colo
     }
 }
 
+void DrawFramedPanel(TEngine& Engine, const TBox& Box, const TFramedColors& Colors, float Alpha)
+{
+    DrawPatternPanel(Engine, Box, Colors.Panel, Alpha);
+    Engine.Canvas.Outline(Box, Faded(Colors.Edges, Alpha));
+}
+
 void DrawRule(TEngine& Engine, float Y, TColor Color, float Alpha)
 {
     Engine.Canvas.Line({0, Y}, {Engine.Frame.Width(), Y}, Faded(Color, Alpha));

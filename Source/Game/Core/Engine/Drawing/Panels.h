@@ -19,6 +19,14 @@ struct TPanelColors {
 /// A gradient with the hatching that all panels share tiled over it.
 void DrawPatternPanel(TEngine& Engine, const TBox& Box, const TPanelColors& Colors, float Alpha = 1);
 
+/// A panel inside a line that shades from its top edge to its bottom edge.
+struct TFramedColors {
+    TPanelColors Panel;
+    TGradient Edges;
+};
+
+void DrawFramedPanel(TEngine& Engine, const TBox& Box, const TFramedColors& Colors, float Alpha = 1);
+
 /// A line across the whole screen.
 void DrawRule(TEngine& Engine, float Y, TColor Color, float Alpha = 1);
 
