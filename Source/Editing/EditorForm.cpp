@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -56,6 +57,7 @@ bool TEditorForm::StartCanvas(TEditorScene& Scene)
         return false;
     }
     Panel->Start(Scene, std::move(MouseImage));
+    move(screen()->availableGeometry().center() - rect().center());
     return true;
 }
 
@@ -75,7 +77,8 @@ void TEditorForm::AddPage(const QString& Caption, const QList<QWidget*>& Groups)
     Column->setSpacing(PageMargin);
     for (QWidget* Group : Groups)
         Column->addWidget(Group);
-    Column->addStretch();
+    if (!Column->expandingDirections().testFlag(Qt::Vertical))
+        Column->addStretch();
     Pages->addTab(Page, Caption);
 }
 

@@ -19,13 +19,13 @@ public:
 protected:
     TEditorForm(TEditorContext& Surroundings, const TCamera& Camera);
 
-    /// Starts drawing the scene. When a picture is missing it shows the display-failure dialog
+    /// Centres the window and starts drawing the scene. When a picture is missing it shows the display-failure dialog
     /// instead and returns false: the program should end.
     [[nodiscard]] bool StartCanvas(TEditorScene& Scene);
 
     QAction* AddToolBarButton(const QString& Caption, const TButtonLook& Look, std::function<void()> OnClick);
 
-    /// The groups stand one below the other; those with a vertical size policy that expands share the spare room.
+    /// The groups stand one below the other; those that hold a list share the spare room.
     void AddPage(const QString& Caption, const QList<QWidget*>& Groups);
 
     void SetStatus(const std::string& Text);

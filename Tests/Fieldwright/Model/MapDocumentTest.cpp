@@ -1,5 +1,5 @@
-#include "Fieldwright/Model/CommandLine.h"
 #include "Fieldwright/Model/MapDocument.h"
+#include "Fieldwright/Model/CommandLine.h"
 #include "Fieldwright/Model/Sketch.h"
 #include "Fieldwright/Model/WeightText.h"
 #include "Support/NothingLost.h"
