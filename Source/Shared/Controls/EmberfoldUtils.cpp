@@ -36,7 +36,7 @@ QVector3D ShadeAt(const TCornerChannels& Corners, float Across, float Down)
 
 } // namespace
 
-void GradientFillQuad(QPainter& Painter, const QRect& Bounds, const TCornerColors& Corners)
+void GradientFillQuad(QPainter& Painter, const QRect& Bounds, const TQuadColors& Corners)
 {
     TCornerChannels Channels;
     std::ranges::transform(Corners, Channels.begin(), ColorToChannels);

@@ -10,10 +10,10 @@ class QPainter;
 class QString;
 
 /// The colours of the corners, clockwise from the top left.
-using TCornerColors = std::array<TColor, 4>;
+using TQuadColors = std::array<TColor, 4>;
 
 /// Shades a rectangle as four corner triangles around a diamond that joins the edge midpoints.
-void GradientFillQuad(QPainter& Painter, const QRect& Bounds, const TCornerColors& Corners);
+void GradientFillQuad(QPainter& Painter, const QRect& Bounds, const TQuadColors& Corners);
 
 void GradientFillRectV(QPainter& Painter, const QRect& Bounds, TColor Top, TColor Bottom);
 void GradientFillVertical3(QPainter& Painter, const QRect& Bounds, TColor Top, TColor Middle, TColor Bottom);
