@@ -6,6 +6,10 @@
 #include "Game/Campaign/Interludes/LogoMenu.h"
 #include "Game/Campaign/Interludes/StoryMenu.h"
 #include "Game/Campaign/Interludes/VolumeMenu.h"
+#include "Game/Campaign/Reports/RewardReport.h"
+#include "Game/Campaign/Reports/StatusReport.h"
+#include "Game/Campaign/Reports/VersusReport.h"
+#include "Game/Campaign/Reports/VictoryStatusReport.h"
 #include "Game/Campaign/Rules/Campaign.h"
 #include "Game/Campaign/Scenarios/MinimapListBrowsers.h"
 #include "Game/Core/Combat/Board/GameMapView.h"
@@ -90,6 +94,10 @@ public:
     // The world map
 
     // Reports
+    TVersusReport VersusReport{Engine, Campaign};
+    TStatusReport StatusReport{Engine, Campaign};
+    TRewardReport RewardReport{Engine, Campaign};
+    TVictoryStatusReport VictoryStatusReport{Engine, Campaign};
 
     // Menus
 

@@ -77,6 +77,18 @@ void TGameHarness::StartQuickPlay(const TCombatMap& Map)
     ASSERT_EQ(Frame().GameMode, ModeCombat);
 }
 
+void TGameHarness::StartCampaign(const TSampleScenario& Scenario, const std::function<void(TCampaign&)>& SetUp)
+{
+    const TPath Archive = Scenario.Write(Folder.Path);
+    Start();
+    TCampaign& Campaign = Game().Campaign;
+    ASSERT_TRUE(Campaign.LoadScenario(Archive));
+    if (SetUp)
+        SetUp(Campaign);
+    Campaign.Manager.NewCampaign();
+    Frame().GameMode = ModeWorldMap;
+}
+
 void TGameHarness::SkipTutorial()
 {
     GrantCodes(

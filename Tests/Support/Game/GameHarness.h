@@ -5,6 +5,7 @@
 #include "Platform/Store/UserStore.h"
 #include "Support/FakeLauncher.h"
 #include "Support/RecordingAudio.h"
+#include "Support/Scenarios/SampleScenario.h"
 #include "Support/TemporaryFolder.h"
 
 #include <set>
@@ -53,6 +54,10 @@ public:
 
     /// Starts as "-play" does.
     void StartQuickPlay(const TCombatMap& Map);
+
+    /// Starts, and goes straight to the world map of a new campaign. The scenario is written to "maps";
+    /// `SetUp` may change its line-up, in which the first player is a human with the mouse.
+    void StartCampaign(const TSampleScenario& Scenario = {}, const std::function<void(TCampaign&)>& SetUp = {});
 
     /// Has the tutorial's pages count as seen from the next start on.
     void SkipTutorial();

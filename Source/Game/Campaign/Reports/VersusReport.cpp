@@ -1,0 +1,151 @@
+#include "Game/Campaign/Reports/VersusReport.h"
+
+#include "Base/Text.h"
+#include "Game/Core/Engine/Scripts/GameParticles.h"
+#include "Game/Core/Engine/Scripts/ReportRow.h"
+#include "Game/Core/Engine/Scripts/Titles.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int RowHeight = 40;
+constexpr int ShowTicks = 10 * TicksPerSecond;
+constexpr int BehindEverything = -1;
+
+/// One side of the combat: who it is, who leads it, its team and the item that it stands on.
+class TVersusReportIcon : public TReportRow {
+public:
+    TVersusReportIcon(TEngine& OwnEngine, const TCampaign& OwnCampaign, int Slot)
+        : TReportRow(OwnEngine, {496, RowHeight}, {Portrait, Controller, Team, Item}, {Name}), Campaign(OwnCampaign),
+          Seat(Campaign.Combat.Players[Slot])
+    {}
+
+private:
+    enum TColumn { Portrait = 0, Name = 1, Controller = 3, Team = 4, Item = 5 };
+
+    void DrawCells() override
+    {
+        const TWizard& Wizard = *Campaign.Combat.WizardOf(Seat);
+        DrawWizard(Wizard.Icon, Wizard.Color, Seat.Name);
+        if (const TMiniPlayer* Pawn = Campaign.Players.GetPlayer(Seat.MiniPlayerIndex))
+            DrawControllerCell(Controller, static_cast<int>(Pawn->ControlKind));
+        else
+            DrawStrengthCell(Controller, Seat.GuardianStrength);
+        DrawTeamCell(Team, 0, Seat.Team);
+        DrawItemCell(Item, 1, Campaign.GetMiniPlayerItem(Seat.MiniPlayerIndex));
+    }
+
+    const TCampaign& Campaign;
+    const TGamePlayer& Seat;
+};
+
+TQuad EmblemQuad(const TFrameState& Frame, float Scale)
+{
+    constexpr int FullSide = 512;
+    const int Side = Frame.Height() < FullSide ? Round(Frame.Height() * 0.9) : FullSide;
+    return TQuad::Around(Frame.Centre(), Side * Scale);
+}
+
+/// The dragon behind the rows, which grows in for two seconds.
+class TVersusIconScript : public TGameParticle {
+public:
+    explicit TVersusIconScript(TEngine& OwnEngine) : TGameParticle(OwnEngine) { LifeLength = 33 * TicksPerSecond; }
+
+private:
+    void DrawParticle(float) override
+    {
+        const float Grown = EaseInOut(Clamp01(Ratio(LifeCounter, 2 * TicksPerSecond)));
+        const TQuad Quad = EmblemQuad(Engine.Frame, Lerp(0.3f, 1.0f, Grown));
+        const TColor Tint = WithAlpha(White, Round(128 * Grown));
+        Engine.Canvas.Draw(Engine.Images.VersusDragon, 0, Quad, Tint);
+        Engine.Canvas.Draw(Engine.Images.VersusSpecular, 0, Quad, Tint);
+    }
+};
+
+/// A faint copy of the dragon that shrinks onto it.
+class TVersusIconGlow : public TGameParticle {
+public:
+    TVersusIconGlow(TEngine& OwnEngine, int Delay) : TGameParticle(OwnEngine)
+    {
+        DelayLength = Delay;
+        LifeLength = 2 * TicksPerSecond;
+    }
+
+private:
+    void DrawParticle(float Progress) override
+    {
+        Engine.Canvas.Draw(Engine.Images.VersusDragon, 0, EmblemQuad(Engine.Frame, 1.8f - Progress),
+                           Faded(White, EasePulse(Progress) * 0.05f), Blend::Additive);
+    }
+};
+
+} // namespace
+
+TVersusReport::TVersusReport(TEngine& OwnEngine, const TCampaign& OwnCampaign)
+    : TPromptScreen(OwnEngine, ModeVersus, ReportFade, ShowTicks), Campaign(OwnCampaign)
+{}
+
+void TVersusReport::Start()
+{
+    constexpr float Overshoot = 250;
+    Root.Clear();
+    AddEmblem();
+
+    const std::vector<int> Slots = Order();
+    const int Top = Round(Frame.Height() * 0.6 - CountOf(Slots) * RowHeight / 2);
+    for (int Index = 0; Index < CountOf(Slots); ++Index)
+        Root.Add<TVersusReportIcon>(Campaign, Slots[Index])
+            .Place(Index, Top, Index % 2 ? -Overshoot : Overshoot, 1, 29);
+
+    AddTitles(Top / 2);
+    Engine.Play({TSample::Versus, 44100, 0, 0.5f});
+}
+
+std::vector<int> TVersusReport::Order() const
+{
+    const TCombat& Combat = Campaign.Combat;
+    std::vector<int> Slots;
+    for (const TGamePlayer& Seat : Combat.Players.Active())
+        if (Combat.WizardOf(Seat))
+            Slots.push_back(Seat.Slot);
+
+    std::ranges::stable_sort(Slots, {}, [&](int Slot) {
+        const TGamePlayer& Seat = Combat.Players[Slot];
+        return std::tuple(-Seat.Team, Seat.Flags.Guardian, Campaign.GetMiniPlayerItem(Seat.MiniPlayerIndex),
+                          LowerCase(Seat.Name), Seat.WizardIndex);
+    });
+    return Slots;
+}
+
+void TVersusReport::AddEmblem()
+{
+    Root.Add<TVersusIconScript>().SetDrawOrder(BehindEverything);
+    const int GlowCount = Engine.Settings.LowQuality ? 0 : 16;
+    for (int Index = 0; Index < GlowCount; ++Index)
+        Root.Add<TVersusIconGlow>(2 * Index).SetDrawOrder(BehindEverything);
+}
+
+void TVersusReport::AddTitles(int CentreY)
+{
+    constexpr TPresentTiming Timing{.AppearSeconds = 1, .ShowSeconds = 20, .DisappearSeconds = 1};
+    const TTitle Heading{
+        .Text = Engine.Phrases.GetText("Combat"),
+        .Font = Engine.Fonts.ErasBd25,
+        .Colors = {0xFFFFFF40, 0xFFE26A00},
+        .Centre = {Frame.Centre().X, CentreY - 10},
+        .Timing = Timing,
+        .LetterDelayStep = 0.25f,
+    };
+    const TTitle MapName{
+        .Text = '"' + Campaign.Combat.Map.Name + '"',
+        .Font = Engine.Fonts.ErasBk18,
+        .Colors = {0xFFD3FF49, 0xFF72CB58},
+        .Centre = {Frame.Centre().X, CentreY + 24},
+        .Timing = Timing,
+    };
+    AddZoomTitle(Root, Heading, {200, 0}, {200, 0});
+    AddEchoTitle(Root, MapName);
+}
+
+} // namespace Game
