@@ -27,6 +27,7 @@ TGame::TGame(TEnvironment Environment, TCommandLine OwnCommandLine)
     Combat.Settings.LowQuality = Engine.Settings.LowQuality;
     Campaign.Saves.NoLoadCheck = CommandLine.NoLoadCheck;
     Engine.Timer.OnProcess = [this] { ProcessTick(); };
+    ManagerView.OnCombatOver = [this] { CombatReport.ShowResults(); };
     ManagerView.OnBreakOff = [this] { RestoreCampaign(); };
 }
 

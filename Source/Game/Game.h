@@ -16,6 +16,12 @@
 #include "Game/Core/Combat/Board/PlayerOriginArrows.h"
 #include "Game/Core/Combat/Board/PlayerOrigins.h"
 #include "Game/Core/Combat/GameMgrView.h"
+#include "Game/Core/Combat/Panels/ActiveWizardMenu.h"
+#include "Game/Core/Combat/Panels/EnchantMenu.h"
+#include "Game/Core/Combat/Panels/SpellCasting.h"
+#include "Game/Core/Combat/Pickers/KeyboardPickers.h"
+#include "Game/Core/Combat/Pickers/MousePickers.h"
+#include "Game/Core/Combat/Results/CombatReport.h"
 #include "Game/Core/Engine/GameMouse.h"
 #include "Game/Core/Engine/GameMusicScheduler.h"
 #include "Game/Core/Engine/Loading/GameLoader.h"
@@ -90,6 +96,15 @@ public:
     TPlayerOriginArrows OriginArrows{Engine, Combat, MapScroll};
 
     // The combat's pickers and panels
+    TSpellCasting SpellCasting{Engine, Combat, CombatEvents};
+    TEnchantMenu EnchantMenu{Engine, Combat, CombatEvents, MapScroll};
+    TActiveWizardMenu ActiveWizardMenu{Engine, Combat, CombatEvents};
+    const TPickerContext PickerContext{Engine, Combat, EnchantMenu, ActiveWizardMenu};
+    TMouseColorMenu MouseColorMenu{PickerContext};
+    TMouseMagicMenu MouseMagicMenu{PickerContext, MouseColorMenu};
+    TKeybColorMenu KeybColorMenu{PickerContext};
+    TKeybMagicMenu KeybMagicMenu{PickerContext, KeybColorMenu};
+    TCombatReport CombatReport{Engine, Combat};
 
     // The world map
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Game/Core/Combat/Pickers/PickerIcon.h"
+
+namespace Game {
+
+/// Lays a picker's icons out as a chain along a rounded rectangle near the screen's border. The chain is
+/// centred on one of eight anchors, and glides to the next when the ring is turned.
+class TPickerRing {
+public:
+    void SetRingPosition(int Value);
+
+    /// One anchor counter-clockwise.
+    void Turn();
+    bool IsTurning() const { return TargetRingPosition != RingPosition; }
+
+    void Update();
+    void Layout(const std::vector<TPickerIcon*>& Icons, const TPickerLook& Look, const TFrameState& Frame) const;
+
+    int RingPosition = 4;
+    int TargetRingPosition = 4;
+
+private:
+    TLevel TurnProgress;
+};
+
+} // namespace Game

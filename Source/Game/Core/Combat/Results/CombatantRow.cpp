@@ -1,0 +1,26 @@
+#include "Game/Core/Combat/Results/CombatantRow.h"
+
+namespace Game {
+
+void TCombatantRow::DrawCombatant()
+{
+    constexpr int ControlColumn = 3;
+    const TWizard& Wizard = *Combat.WizardOf(Player);
+    DrawWizard(Wizard.Icon, Wizard.Color, Player.Name);
+
+    if (const TPawnStanding* Pawn = Combat.PawnOf(Player))
+        DrawControllerCell(ControlColumn, Pawn->ControlKind);
+    else if (Player.IsHuman())
+        DrawControllerCell(ControlColumn, static_cast<int>(Player.InputDevice));
+    else
+        DrawStrengthCell(ControlColumn, Player.GuardianStrength);
+    DrawTeamCell(4, 0, Player.Team);
+}
+
+int TCombatantRow::PawnItem() const
+{
+    const TPawnStanding* Pawn = Combat.PawnOf(Player);
+    return Pawn ? Pawn->Item : -1;
+}
+
+} // namespace Game
