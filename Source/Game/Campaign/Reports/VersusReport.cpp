@@ -1,8 +1,8 @@
 #include "Game/Campaign/Reports/VersusReport.h"
 
 #include "Base/Text.h"
+#include "Game/Core/Combat/Results/CombatantRow.h"
 #include "Game/Core/Engine/Scripts/GameParticles.h"
-#include "Game/Core/Engine/Scripts/ReportRow.h"
 #include "Game/Core/Engine/Scripts/Titles.h"
 
 namespace Game {
@@ -14,30 +14,18 @@ constexpr int ShowTicks = 10 * TicksPerSecond;
 constexpr int BehindEverything = -1;
 
 /// One side of the combat: who it is, who leads it, its team and the item that it stands on.
-class TVersusReportIcon : public TReportRow {
+class TVersusReportIcon : public TCombatantRow {
 public:
-    TVersusReportIcon(TEngine& OwnEngine, const TCampaign& OwnCampaign, int Slot)
-        : TReportRow(OwnEngine, {496, RowHeight}, {Portrait, Controller, Team, Item}, {Name}), Campaign(OwnCampaign),
-          Seat(Campaign.Combat.Players[Slot])
+    TVersusReportIcon(TEngine& OwnEngine, const TCombat& OwnCombat, int Slot)
+        : TCombatantRow(OwnEngine, OwnCombat, Slot, {496, RowHeight}, {0, 3, 4, 5})
     {}
 
 private:
-    enum TColumn { Portrait = 0, Name = 1, Controller = 3, Team = 4, Item = 5 };
-
     void DrawCells() override
     {
-        const TWizard& Wizard = *Campaign.Combat.WizardOf(Seat);
-        DrawWizard(Wizard.Icon, Wizard.Color, Seat.Name);
-        if (const TMiniPlayer* Pawn = Campaign.Players.GetPlayer(Seat.MiniPlayerIndex))
-            DrawControllerCell(Controller, static_cast<int>(Pawn->ControlKind));
-        else
-            DrawStrengthCell(Controller, Seat.GuardianStrength);
-        DrawTeamCell(Team, 0, Seat.Team);
-        DrawItemCell(Item, 1, Campaign.GetMiniPlayerItem(Seat.MiniPlayerIndex));
+        DrawCombatant();
+        DrawItemCell(5, 1, PawnItem());
     }
-
-    const TCampaign& Campaign;
-    const TGamePlayer& Seat;
 };
 
 TQuad EmblemQuad(const TFrameState& Frame, float Scale)
@@ -95,7 +83,7 @@ void TVersusReport::Start()
     const std::vector<int> Slots = Order();
     const int Top = Round(Frame.Height() * 0.6 - CountOf(Slots) * RowHeight / 2);
     for (int Index = 0; Index < CountOf(Slots); ++Index)
-        Root.Add<TVersusReportIcon>(Campaign, Slots[Index])
+        Root.Add<TVersusReportIcon>(Campaign.Combat, Slots[Index])
             .Place(Index, Top, Index % 2 ? -Overshoot : Overshoot, 1, 29);
 
     AddTitles(Top / 2);
@@ -104,18 +92,10 @@ void TVersusReport::Start()
 
 std::vector<int> TVersusReport::Order() const
 {
-    const TCombat& Combat = Campaign.Combat;
-    std::vector<int> Slots;
-    for (const TGamePlayer& Seat : Combat.Players.Active())
-        if (Combat.WizardOf(Seat))
-            Slots.push_back(Seat.Slot);
-
-    std::ranges::stable_sort(Slots, {}, [&](int Slot) {
-        const TGamePlayer& Seat = Combat.Players[Slot];
+    return CombatantsBy(Campaign.Combat, [&](const TGamePlayer& Seat) {
         return std::tuple(-Seat.Team, Seat.Flags.Guardian, Campaign.GetMiniPlayerItem(Seat.MiniPlayerIndex),
                           LowerCase(Seat.Name), Seat.WizardIndex);
     });
-    return Slots;
 }
 
 void TVersusReport::AddEmblem()
@@ -137,15 +117,8 @@ void TVersusReport::AddTitles(int CentreY)
         .Timing = Timing,
         .LetterDelayStep = 0.25f,
     };
-    const TTitle MapName{
-        .Text = '"' + Campaign.Combat.Map.Name + '"',
-        .Font = Engine.Fonts.ErasBk18,
-        .Colors = {0xFFD3FF49, 0xFF72CB58},
-        .Centre = {Frame.Centre().X, CentreY + 24},
-        .Timing = Timing,
-    };
     AddZoomTitle(Root, Heading, {200, 0}, {200, 0});
-    AddEchoTitle(Root, MapName);
+    AddMapTitle(Root, Campaign.Combat, Heading.Centre);
 }
 
 } // namespace Game

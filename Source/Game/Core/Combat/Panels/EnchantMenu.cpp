@@ -141,6 +141,8 @@ void TEnchantMenu::DrawTitleBand(float RowWidth)
     const float Width = std::clamp<float>(RowWidth, 256 * Shown, Frame.Width());
     const TBox Band = TBox::Around(RowCentre(Frame), {Width, 128 * Shown});
 
+    // The band is sheer, and its title would be lost on the bright cells behind it.
+    Canvas.Fill(Band, Faded(White, 0.7f * Shown), Blend::Shadow);
     DrawFramedPanel(Engine, Band, Colors, Shown);
     Canvas.Line(Band.TopLeft + TVec2(0, Band.Size.Y), Band.BottomRight(), Faded(0x804D412D, Shown));
     Engine.Fonts.ErasBk15.DrawCentred(Canvas, "Global Enchantments:", {Band.Centre().X, Band.TopLeft.Y + 16 * Shown},

@@ -109,7 +109,7 @@ void TEnchantSpellDescIcon::Render(int Pass)
     case Panels: DrawPanels({Left, Y + 130, Width, 50}, {Left + 8, Y + 72, 440, 100}); break;
     case Texts:
         NameFont.Draw(Engine.Canvas, Spell.Text, {Left + 464, Y + 130}, {0xFFFFF5CC, 0xFFFFAC4B}, EasedAlpha());
-        EnchantPanelDescription.Draw(Engine, Spell.Desc, {Left + 16, Y + 78}, {0xFF5A3A14, 0xFF3A2408},
+        EnchantPanelDescription.Draw(Engine, Spell.Desc, {Left + 16, Y + 78}, {0xFF301A04, 0xFF180C00},
                                      0.8f * EasedAlpha());
         break;
     case TurnMarkers: DrawMarkers(Engine.Images.TurnItems, TurnFrame, Turns, {Right - 36, Y + 152, 28, 28}); break;

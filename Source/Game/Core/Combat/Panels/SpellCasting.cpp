@@ -87,13 +87,6 @@ public:
 protected:
     TVec2 PortraitCentre() const { return {Cast.Row * 256 + 72, Engine.Frame.Height() - 72}; }
     TVec2 IconCentre() const { return PortraitCentre() + TVec2(114, 0); }
-
-    /// Of a countered spell only the shadow shows.
-    void DrawIcon(float Size, float Alpha, Blend Mode)
-    {
-        Engine.Canvas.Draw(Engine.Images.SpellIcons, Cast.Icon, TQuad::Around(IconCentre(), Size), Faded(White, Alpha),
-                           Cast.Countered ? Blend::Shadow : Mode);
-    }
 };
 
 class TPlayerIconScript : public TCastParticle {
@@ -134,7 +127,11 @@ private:
         const float Size = IconSize * Fade.Scale;
         DrawHalo(Engine, IconCentre(), Size / 2 + 12, IconHaloColor(Fade.Alpha), Fade.Alpha);
         DrawRoundShadow(Engine, IconCentre(), Size, Fade.Alpha);
-        DrawIcon(Size, Fade.Alpha, Blend::Normal);
+        const TQuad Quad = TQuad::Around(IconCentre(), Size);
+        if (Cast.Countered)
+            DrawGreyedSpell(Engine, Cast.Icon, Quad, Fade.Alpha);
+        else
+            Engine.Canvas.Draw(Engine.Images.SpellIcons, Cast.Icon, Quad, Faded(White, Fade.Alpha));
     }
 };
 
@@ -145,7 +142,9 @@ public:
 private:
     void DrawParticle(float Progress) override
     {
-        DrawIcon((1.5f * (1 - Progress) + 0.8f) * IconSize, 0.25f * EasePulse(Progress), Blend::Additive);
+        const float Size = (1.5f * (1 - Progress) + 0.8f) * IconSize;
+        Engine.Canvas.Draw(Engine.Images.SpellIcons, Cast.Icon, TQuad::Around(IconCentre(), Size),
+                           Faded(White, 0.25f * EasePulse(Progress)), Cast.Countered ? Blend::Shadow : Blend::Additive);
     }
 };
 

@@ -7,6 +7,12 @@ TColor IconHaloColor(float Brightness)
     return LerpColors(0xFFDDC8A2, 0xFFF8F3EB, Brightness);
 }
 
+void DrawGreyedSpell(TEngine& Engine, int Icon, const TQuad& Quad, float Alpha)
+{
+    Engine.Canvas.Draw(Engine.Images.SpellIcons, Icon, Quad, Faded(White, 0.7f * Alpha), Blend::Shadow);
+    Engine.Canvas.Draw(Engine.Images.SpellIcons, Icon, Quad, Faded(0xFFC0C0C0, 0.35f * Alpha));
+}
+
 std::vector<TMagicColor> CostliestColors(const TMagicCounts& Cost)
 {
     int Highest = 1;

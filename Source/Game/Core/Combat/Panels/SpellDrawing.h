@@ -19,6 +19,9 @@ inline constexpr TColor FreeSpellColor = 0xFF7C44FF;
 /// The cream disc behind a round icon, from dull at 0 to bright at 1.
 TColor IconHaloColor(float Brightness);
 
+/// A spell that is out of reach or came to nothing: its shadow, with just enough of the picture to know it by.
+void DrawGreyedSpell(TEngine& Engine, int Icon, const TQuad& Quad, float Alpha);
+
 /// The colours that share the highest cost; none when nothing is to be paid.
 std::vector<TMagicColor> CostliestColors(const TMagicCounts& Cost);
 

@@ -55,7 +55,8 @@ private:
             TPickerIcon::Render(Pass);
             return;
         }
-        const TVec2 Offset(0.5f, HasWideKeyCap(VirtualKey()) ? 0.2f : 0.35f);
+        // Beside its icon a wide cap would reach into the next one, so it goes below.
+        const TVec2 Offset = HasWideKeyCap(VirtualKey()) ? TVec2(0.2f, 0.5f) : TVec2(0.5f, 0.35f);
         DrawKeyCap(Engine, static_cast<TKeyCapPart>(Pass - PassCount), VirtualKey(), KeypadCaps,
                    Position + Offset * Size, EasedAlpha());
     }

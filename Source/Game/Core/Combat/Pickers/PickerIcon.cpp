@@ -87,12 +87,12 @@ void TPickerIcon::DrawSpell()
     const float Castable = CastableFade.Eased();
     DrawFrame(Engine.Images.SpellIcons, Icon, Faded(White, Castable));
     if (!CastableFade.IsFull())
-        DrawFrame(Engine.Images.SpellIcons, Icon, Faded(White, 0.7f * (1 - Castable)), Blend::Shadow);
+        DrawGreyedSpell(Engine, Icon, TQuad::Around(Position, Size), (1 - Castable) * EasedAlpha());
 }
 
-void TPickerIcon::DrawFrame(const TImage& Image, int Pattern, TColor Color, Blend Mode)
+void TPickerIcon::DrawFrame(const TImage& Image, int Pattern, TColor Color)
 {
-    Engine.Canvas.Draw(Image, Pattern, TQuad::Around(Position, Size), Faded(Color, EasedAlpha()), Mode);
+    Engine.Canvas.Draw(Image, Pattern, TQuad::Around(Position, Size), Faded(Color, EasedAlpha()));
 }
 
 } // namespace Game

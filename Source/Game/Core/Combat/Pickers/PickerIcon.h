@@ -68,7 +68,7 @@ private:
     void Animate() override;
     void DrawPicture();
     void DrawSpell();
-    void DrawFrame(const TImage& Image, int Pattern, TColor Color = White, Blend Mode = Blend::Normal);
+    void DrawFrame(const TImage& Image, int Pattern, TColor Color = White);
 
     const TCombat& Combat;
     TLevel CastableFade{TLevel::Full};

@@ -43,16 +43,9 @@ private:
 
 std::vector<int> SlotsByResult(const TCombat& Combat)
 {
-    std::vector<int> Slots;
-    for (const TGamePlayer& Player : Combat.Players.Active())
-        if (Combat.WizardOf(Player))
-            Slots.push_back(Player.Slot);
-
-    std::ranges::stable_sort(Slots, {}, [&](int Slot) {
-        const TGamePlayer& Player = Combat.Players[Slot];
+    return CombatantsBy(Combat, [](const TGamePlayer& Player) {
         return std::tuple(-Player.TeamScore, LowerCase(Player.Name), Player.WizardIndex);
     });
-    return Slots;
 }
 
 TCombatReport::TCombatReport(TEngine& OwnEngine, TCombat& OwnCombat)
@@ -75,20 +68,16 @@ void TCombatReport::ShowResults()
 
 void TCombatReport::AddTitles(int TableTop)
 {
-    const TPoint Centre{Frame.Width() / 2, TableTop / 2};
-    AddZoomTitle(Root,
-                 {.Text = Engine.Phrases.GetText("Results"),
-                  .Font = Engine.Fonts.ErasBd25,
-                  .Colors = {0xFFFFD775, 0xFFFF0000},
-                  .Centre = Centre - TPoint{0, 10},
-                  .Timing = {0, 0.75f, ShowSeconds, 1},
-                  .LetterDelayStep = 0.2f},
-                 {0, 120}, {0, 200});
-    AddEchoTitle(Root, {.Text = '"' + Combat.Map.Name + '"',
-                        .Font = Engine.Fonts.ErasBk18,
-                        .Colors = {0xFFD3FF49, 0xFF72CB58},
-                        .Centre = Centre + TPoint{0, 24},
-                        .Timing = {0, 1, ShowSeconds, 1}});
+    const TTitle Heading{
+        .Text = Engine.Phrases.GetText("Results"),
+        .Font = Engine.Fonts.ErasBd25,
+        .Colors = {0xFFFFD775, 0xFFFF0000},
+        .Centre = {Frame.Width() / 2, TableTop / 2 - 10},
+        .Timing = {.AppearSeconds = 0.75f, .ShowSeconds = ShowSeconds, .DisappearSeconds = 1},
+        .LetterDelayStep = 0.2f,
+    };
+    AddZoomTitle(Root, Heading, {0, 120}, {0, 200});
+    AddMapTitle(Root, Combat, Heading.Centre);
 }
 
 void TCombatReport::DrawContent()

@@ -1,5 +1,7 @@
 #include "Game/Core/Combat/Results/CombatantRow.h"
 
+#include "Game/Core/Engine/Scripts/Titles.h"
+
 namespace Game {
 
 void TCombatantRow::DrawCombatant()
@@ -21,6 +23,15 @@ int TCombatantRow::PawnItem() const
 {
     const TPawnStanding* Pawn = Combat.PawnOf(Player);
     return Pawn ? Pawn->Item : -1;
+}
+
+void AddMapTitle(TScriptObject& Root, const TCombat& Combat, TVec2 HeadingCentre)
+{
+    AddEchoTitle(Root, {.Text = '"' + Combat.Map.Name + '"',
+                        .Font = Root.GetEngine().Fonts.ErasBk18,
+                        .Colors = {0xFFD3FF49, 0xFF72CB58},
+                        .Centre = HeadingCentre + TVec2(0, 34),
+                        .Timing = {.AppearSeconds = 1, .ShowSeconds = 20, .DisappearSeconds = 1}});
 }
 
 } // namespace Game

@@ -22,4 +22,18 @@ protected:
     const TGamePlayer& Player;
 };
 
+/// The slots that get a row, in the order of a key made from each one's player.
+std::vector<int> CombatantsBy(const TCombat& Combat, auto KeyOf)
+{
+    std::vector<int> Slots;
+    for (const TGamePlayer& Player : Combat.Players.Active())
+        if (Combat.WizardOf(Player))
+            Slots.push_back(Player.Slot);
+    std::ranges::stable_sort(Slots, {}, [&](int Slot) { return KeyOf(Combat.Players[Slot]); });
+    return Slots;
+}
+
+/// The name of the combat's map, under a heading at that place.
+void AddMapTitle(TScriptObject& Root, const TCombat& Combat, TVec2 HeadingCentre);
+
 } // namespace Game

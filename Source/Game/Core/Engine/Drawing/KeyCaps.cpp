@@ -20,14 +20,21 @@ TRect CapSource(int VirtualKey)
     }
 }
 
-std::string LabelOf(int VirtualKey, bool Keypad)
+void DrawLabel(TEngine& Engine, int VirtualKey, bool Keypad, TVec2 Centre, float Alpha)
 {
+    const TColor Color = Keypad ? KeypadLabel : Grey;
+    const auto Write = [&](std::string_view Text) {
+        Engine.Fonts.Tahoma8.DrawCentred(Engine.Canvas, Text, Centre, {Color, Color}, Alpha, Alpha);
+    };
     switch (VirtualKey) {
     case Key::Backspace:
-    case Key::Enter: return {};
-    case Key::Tab: return "Tab";
-    case Key::KeypadPoint: return ".";
-    default: return std::to_string(VirtualKey - DigitKey(0, Keypad));
+    case Key::Enter: break;
+    case Key::Tab: Write("Tab"); break;
+    case Key::KeypadPoint:
+        // The font's own point is a single pixel.
+        Engine.Canvas.Fill(TQuad::Around(Centre + TVec2(0, 2), 3 * Alpha), Faded(Color, Alpha));
+        break;
+    default: Write(std::to_string(VirtualKey - DigitKey(0, Keypad)));
     }
 }
 
@@ -52,13 +59,10 @@ void DrawKeyCap(TEngine& Engine, TKeyCapPart Part, int VirtualKey, bool Keypad, 
         Engine.Canvas.DrawPart(Engine.Images.Keyboard, CapSource(VirtualKey), TQuad::Around(Centre, Size),
                                Faded(Keypad ? Grey : White, Alpha));
         break;
-    case TKeyCapPart::Label: {
+    case TKeyCapPart::Label:
         // The middle of a cap's face lies above that of the whole cap.
-        const TColor Color = Keypad ? KeypadLabel : Grey;
-        Engine.Fonts.Tahoma8.DrawCentred(Engine.Canvas, LabelOf(VirtualKey, Keypad), Centre - TVec2(0, Size.Y / 8),
-                                         {Color, Color}, Alpha, Alpha);
+        DrawLabel(Engine, VirtualKey, Keypad, Centre - TVec2(0, Size.Y / 8), Alpha);
         break;
-    }
     }
 }
 

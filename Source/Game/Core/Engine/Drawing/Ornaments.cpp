@@ -17,7 +17,10 @@ void DrawShadowed(TEngine& Engine, const TImage& Image, int Pattern, const TBox&
 
 void DrawHalo(TEngine& Engine, TVec2 Centre, float Radius, TColor Color, float Alpha)
 {
-    Engine.Canvas.FillDisc(Centre, Radius, WithAlpha(Color, 0), Faded(Color, Alpha));
+    const float Brightest = 0.6f * Radius;
+    const TColor Clear = WithAlpha(Color, 0);
+    Engine.Canvas.FillDisc(Centre, Brightest, Clear, Faded(Color, Alpha));
+    Engine.Canvas.FillRing(Centre, Brightest, Radius, Faded(Color, Alpha), Clear);
 }
 
 void DrawRoundShadow(TEngine& Engine, TVec2 Centre, float Size, float Alpha)

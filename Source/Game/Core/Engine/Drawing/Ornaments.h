@@ -19,7 +19,7 @@ void DrawShadow(TEngine& Engine, const TImage& Image, int Pattern, const TBox& B
 void DrawShadowed(TEngine& Engine, const TImage& Image, int Pattern, const TBox& Box, float Alpha,
                   TColor Color = White);
 
-/// A disc that is clear in the middle and has the colour at its rim.
+/// A ring of light: clear in the middle, the full colour towards the rim, and soft at its very edge.
 void DrawHalo(TEngine& Engine, TVec2 Centre, float Radius, TColor Color, float Alpha);
 
 /// The soft dark disc behind a round icon that is `Size` wide.

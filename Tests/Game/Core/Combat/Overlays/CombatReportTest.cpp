@@ -7,6 +7,7 @@ using CombatReport = TOverlayTest;
 
 TEST_F(CombatReport, AQuickCombatEndsInItsResultsWhichCloseTheWindow)
 {
+    Settings.Resolution = {1920, 1080};
     StartCombat({12, 10});
     PressKey(Key::Function(2));
     PressKey(Key::Space);
@@ -19,7 +20,7 @@ TEST_F(CombatReport, AQuickCombatEndsInItsResultsWhichCloseTheWindow)
     PressKey(Key::Enter); // Too early to count.
     Tick(200);
     ASSERT_TRUE(Game().CombatReport.IsFullyShown());
-    AddBothSizesToGallery("Results");
+    AddToGallery("Combat/Results");
     PressKey(Key::Enter);
     Tick(100);
     EXPECT_TRUE(Window.Closed);

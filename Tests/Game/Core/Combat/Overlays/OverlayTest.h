@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/Game/GameHarness.h"
+#include "Support/Game/SampleBoard.h"
 
 #include <gmock/gmock.h>
 
@@ -11,14 +12,8 @@ class TOverlayTest : public testing::Test, public TGameHarness {
 protected:
     void StartCombat(TPoint Size = {30, 24})
     {
-        TCombatMap Map;
+        TCombatMap Map = SampleBoard(Size, {{2, 2}, {Size.X - 3, 2}, Size - TPoint{3, 3}});
         Map.Name = "Proving Ground";
-        Map.Cells = TGrid<TMapCell>(Size);
-        TRandom Random(5);
-        for (const TPoint Pos : Map.Cells.Positions())
-            Map.Cells[Pos].Color = Random(CellColorCount);
-        Map.RandomGems = 4;
-        Map.Origins = {{{2, 2}}, {{Size.X - 3, 2}}, {Size - TPoint{3, 3}}};
         SkipTutorial();
         StartQuickPlay(Map);
         for (TGamePlayer& Player : Combat().Players.Active())
@@ -68,16 +63,6 @@ protected:
     {
         PointAt(Icon);
         Click(Icon.Position);
-    }
-
-    /// At both ends of the range of screens.
-    void AddBothSizesToGallery(const std::string& Name)
-    {
-        AddToGallery("Combat/" + Name);
-        Resize({1920, 1080});
-        AddToGallery("Combat/" + Name + "Large");
-        Resize({800, 600});
-        Game().RenderFrame();
     }
 
     TCombat& Combat() { return Game().Combat; }

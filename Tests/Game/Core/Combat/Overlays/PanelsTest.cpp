@@ -71,7 +71,7 @@ TEST_F(CombatPanels, EnchantmentsShowForAWhileAndAsLongAsTheyArePointedAt)
     EXPECT_THAT(Panel().Icons(), testing::IsEmpty());
 
     Human().AILevel = 1;
-    Frame().TutorialVisible = Combat().Manager.Held = true;
+    Frame().TutorialVisible = true; // Holds the turn, so that nobody casts.
     Tick(300);
     EXPECT_EQ(Panel().Icons().size(), 2u) << "Without a human the panel stays.";
 }

@@ -57,7 +57,7 @@ TEST_F(MousePickers, AGainfulColorIsPreviewedAndPlayedWithTheLeftButton)
     const TCellColor Chosen = Icon.Item.Place;
     PointAt(Icon);
     EXPECT_EQ(Combat().Manager.OfferedColor, Chosen);
-    AddBothSizesToGallery("MouseColors");
+    AddToGallery("Combat/MouseColors");
     Click(Icon.Position, TMouseButton::Right);
     EXPECT_EQ(Combat().Players.Current, 0);
 
@@ -76,7 +76,7 @@ TEST_F(MousePickers, OneSpellATurnIsPaidForAndAnnounced)
     OpenSpellPicker();
     PointAt(IconOf(Spells(), Spell, Cast));
     EXPECT_EQ(Game().ActiveWizardMenu.HoveredSpell, Cast);
-    AddBothSizesToGallery("MouseSpells");
+    AddToGallery("Combat/MouseSpells");
 
     const float FillBefore = Human().Magic.GetFillRatio();
     ClickOn(IconOf(Spells(), Spell, Cast));
@@ -88,7 +88,7 @@ TEST_F(MousePickers, OneSpellATurnIsPaidForAndAnnounced)
     EXPECT_EQ(Frame().ActivePicker, TPicker::MouseColor);
     EXPECT_EQ(Game().EnchantMenu.Icons().size(), 1u);
     EXPECT_EQ(Game().SpellCasting.FreeRow(), 1);
-    AddBothSizesToGallery("SpellCast");
+    AddToGallery("Combat/SpellCast");
 
     GiveMagic({Cast, Other}, 3);
     OpenSpellPicker();
@@ -101,10 +101,13 @@ TEST_F(MousePickers, OneSpellATurnIsPaidForAndAnnounced)
 
 TEST_F(MousePickers, TheRingStaysWhereThePlayerTurnedIt)
 {
+    Resize({1920, 1080});
     Await(Colors());
     ClickOn(IconOf(Colors(), Turn));
     OpenSpellPicker();
     EXPECT_EQ(Spells().Ring.RingPosition, 3);
+    PointAt(*Spells().Icons().front());
+    AddToGallery("Combat/MouseSpellsLarge");
     ClickOn(IconOf(Spells(), Turn));
     Await(Spells());
     ClickOn(IconOf(Spells(), Back));
@@ -113,7 +116,7 @@ TEST_F(MousePickers, TheRingStaysWhereThePlayerTurnedIt)
     Await(Colors());
     EXPECT_EQ(Combat().CombatRound, 1);
     EXPECT_EQ(Combat().Players[1].PickerRingPosition, 4);
-    EXPECT_EQ(IconOf(Colors(), Hide).Position.X, Frame().Width() - 50);
+    EXPECT_EQ(IconOf(Colors(), OpenSpells).Position.X, Frame().Width() - 50);
 
     PointAt(IconOf(Colors(), Hide));
     EXPECT_EQ(Game().ActiveWizardMenu.HoveredAction, TActionHint::Hide);
