@@ -35,13 +35,18 @@ void TGameManager::TurnStep()
 {
     const TPoint Size = Combat.Map.Cells.Size();
     CombatOver |= Combat.CombatRound > 2 * (Size.X + Size.Y);
+    if (!CombatOver && Combat.Map.IsIdle())
+        AdvanceTurn();
+
     if (CombatOver || !Combat.Map.IsIdle()) {
         // Whatever a search might still find would be about a board that is gone.
         Combat.ExtremeAI.FreeThreads();
         AwaitingHuman = false;
-        return;
     }
+}
 
+void TGameManager::AdvanceTurn()
+{
     if (ApplyGrowthEffect() || ApplyFreeRefill())
         return;
     ApplyCurses();

@@ -43,6 +43,7 @@ public:
     bool Held = false;
 
 private:
+    void AdvanceTurn();
     bool ApplyGrowthEffect();
     bool ApplyFreeRefill();
     void ApplyCurses();

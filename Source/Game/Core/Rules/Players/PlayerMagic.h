@@ -11,7 +11,8 @@ namespace Game {
 /// A number for each magic colour.
 class TMagicCounts {
 public:
-    constexpr explicit TMagicCounts(int Each = 0) { Counts.fill(Each); }
+    constexpr TMagicCounts() = default;
+    constexpr explicit TMagicCounts(int Each) { Counts.fill(Each); }
 
     constexpr int& operator[](TMagicColor Color) { return Counts[static_cast<std::size_t>(Color)]; }
     constexpr int operator[](TMagicColor Color) const { return Counts[static_cast<std::size_t>(Color)]; }
@@ -19,7 +20,7 @@ public:
     bool operator==(const TMagicCounts&) const = default;
 
 private:
-    std::array<int, MagicColorCount> Counts;
+    std::array<int, MagicColorCount> Counts{};
 };
 
 /// A player's gems in five colours, the spells it knows and how often it has cast each in this combat.

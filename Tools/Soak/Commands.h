@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Soak {
+
+/// The seeds that a command is to play, one game each.
+struct TSeeds {
+    std::uint64_t First = 1;
+    int Count = 0;
+
+    /// Plays each, and prints the seed and the reason of every game that throws. True when none did.
+    bool PlayEach(const std::function<void(std::uint64_t Seed)>& Play) const;
+};
+
+// Each command has a file of its own and a row in Main.cpp, and returns whether all went well.
+
+bool SoakCombats(const TSeeds& Seeds);
+
+} // namespace Soak
