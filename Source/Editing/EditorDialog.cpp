@@ -2,6 +2,7 @@
 
 #include "Editing/ToolButtons.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,10 +27,11 @@ QWidget* NewOkAndCancel(QDialog& Dialog)
 
 } // namespace
 
-TEditorDialog::TEditorDialog(QWidget& Parent, const QString& Caption) : QDialog(&Parent)
+TEditorDialog::TEditorDialog(QWidget& Parent, const QString& Caption)
+    : QDialog(&Parent), Column(new QVBoxLayout(this)), StatusText(new QLabel(this))
 {
+    StatusText->setObjectName("StatusText");
     setWindowTitle(Caption);
-    setLayout(new QVBoxLayout);
 }
 
 bool TEditorDialog::Ask()
@@ -37,17 +39,35 @@ bool TEditorDialog::Ask()
     // Added only now, so that they come last on the screen and in the tab order.
     if (!OkAndCancel) {
         OkAndCancel = NewOkAndCancel(*this);
-        layout()->addWidget(OkAndCancel);
+        auto* Footer = new QHBoxLayout;
+        Footer->addWidget(StatusText, 1);
+        Footer->addWidget(OkAndCancel);
+        Column->addLayout(Footer);
     }
     return exec() == Accepted;
 }
 
 void TEditorDialog::AddGroup(QWidget* Group)
 {
-    layout()->addWidget(Group);
+    Column->addWidget(Group);
+}
+
+void TEditorDialog::AddGroups(QLayout* Groups)
+{
+    Column->addLayout(Groups, 1);
 }
 
 void TEditorDialog::AddFields(const QString& Caption, const QList<TField>& Fields, int Columns)
+{
+    AddGroup(NewFieldGroup(Caption, Fields, Columns));
+}
+
+void TEditorDialog::SetStatus(const std::string& Text)
+{
+    StatusText->setText(QString::fromStdString(Text));
+}
+
+QGroupBox* NewFieldGroup(const QString& Caption, const QList<TField>& Fields, int Columns)
 {
     auto* Grid = new QGridLayout;
     for (int Index = 0; Index < Fields.size(); ++Index) {
@@ -57,7 +77,7 @@ void TEditorDialog::AddFields(const QString& Caption, const QList<TField>& Field
         Grid->addWidget(Fields[Index].Control, Row, LabelColumn + 1);
         Grid->setColumnStretch(LabelColumn + 1, 1);
     }
-    AddGroup(NewGroup(Caption, {Grid}));
+    return NewGroup(Caption, {Grid});
 }
 
 QLineEdit* NewTextEdit(const QString& Name, const std::string& Text, int MaxLength)
@@ -75,5 +95,14 @@ QSpinBox* NewNumberBox(const QString& Name, int Value, int Least, int Most)
     Box->setObjectName(Name);
     Box->setRange(Least, Most);
     Box->setValue(Value);
+    return Box;
+}
+
+QComboBox* NewChoiceBox(const QString& Name, const QStringList& Items, int Chosen)
+{
+    auto* Box = new QComboBox;
+    Box->setObjectName(Name);
+    Box->addItems(Items);
+    Box->setCurrentIndex(Chosen);
     return Box;
 }

@@ -3,6 +3,10 @@
 #include <QDialog>
 #include <string>
 
+class QBoxLayout;
+class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -23,14 +27,27 @@ public:
 protected:
     void AddGroup(QWidget* Group);
 
-    /// A group of labelled controls, so many of them to a row.
+    /// Groups that the dialog arranges by itself; they get the spare room.
+    void AddGroups(QLayout* Groups);
+
     void AddFields(const QString& Caption, const QList<TField>& Fields, int Columns = 1);
 
+    /// The line beside "Ok" and "Cancel".
+    void SetStatus(const std::string& Text);
+
 private:
+    QBoxLayout* const Column;
+    QLabel* const StatusText;
     QWidget* OkAndCancel = nullptr;
 };
+
+/// A group of labelled controls, so many of them to a row.
+QGroupBox* NewFieldGroup(const QString& Caption, const QList<TField>& Fields, int Columns = 1);
 
 QLineEdit* NewTextEdit(const QString& Name, const std::string& Text, int MaxLength);
 
 /// A text that is no number in the range gives way to the value that the box had before.
 QSpinBox* NewNumberBox(const QString& Name, int Value, int Least, int Most);
+
+/// A drop-down list; it is blank when `Chosen` names none of the items.
+QComboBox* NewChoiceBox(const QString& Name, const QStringList& Items, int Chosen);

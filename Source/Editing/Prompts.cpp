@@ -14,17 +14,30 @@ int ShowBox(QWidget& Parent, QMessageBox::Icon Icon, const QString& Title, const
     return Box.exec();
 }
 
-std::optional<TPath> AskFile(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start,
-                             QFileDialog::AcceptMode Mode)
+std::vector<TPath> AskPaths(QFileDialog& Dialog)
 {
-    const QString Filter = QString("%1 (*.%2);;All files (*.*)").arg(Kind.Description, Kind.Extension);
+    std::vector<TPath> Paths;
+    if (Dialog.exec() == QDialog::Accepted)
+        for (const QString& Name : Dialog.selectedFiles())
+            Paths.emplace_back(QFile::encodeName(Name).toStdString());
+    return Paths;
+}
+
+std::vector<TPath> AskFiles(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start,
+                            QFileDialog::FileMode Mode)
+{
+    const QString Patterns = Kind.Patterns.isEmpty() ? "*." + Kind.Extension : Kind.Patterns;
+    const QString Filter = QString("%1 (%2);;All files (*.*)").arg(Kind.Description, Patterns);
     QFileDialog Dialog(&Parent, Title, QFile::decodeName(Start.c_str()), Filter);
     Dialog.setDefaultSuffix(Kind.Extension);
-    Dialog.setAcceptMode(Mode);
-    Dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (Dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return TPath(QFile::encodeName(Dialog.selectedFiles().value(0)).toStdString());
+    Dialog.setAcceptMode(Mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    Dialog.setFileMode(Mode);
+    return AskPaths(Dialog);
+}
+
+std::optional<TPath> FirstOf(const std::vector<TPath>& Paths)
+{
+    return Paths.empty() ? std::nullopt : std::optional(Paths.front());
 }
 
 } // namespace
@@ -42,10 +55,23 @@ bool Confirm(QWidget& Parent, const std::string& Question)
 
 std::optional<TPath> AskFileToOpen(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start)
 {
-    return AskFile(Parent, Title, Kind, Start, QFileDialog::AcceptOpen);
+    return FirstOf(AskFiles(Parent, Title, Kind, Start, QFileDialog::ExistingFile));
+}
+
+std::vector<TPath> AskFilesToOpen(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start)
+{
+    return AskFiles(Parent, Title, Kind, Start, QFileDialog::ExistingFiles);
+}
+
+std::optional<TPath> BrowseForFolder(QWidget& Parent, const QString& Title, const TPath& Start)
+{
+    QFileDialog Dialog(&Parent, Title, QFile::decodeName(Start.c_str()));
+    Dialog.setFileMode(QFileDialog::Directory);
+    Dialog.setOption(QFileDialog::ShowDirsOnly);
+    return FirstOf(AskPaths(Dialog));
 }
 
 std::optional<TPath> AskFileToSave(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start)
 {
-    return AskFile(Parent, Title, Kind, Start, QFileDialog::AcceptSave);
+    return FirstOf(AskFiles(Parent, Title, Kind, Start, QFileDialog::AnyFile));
 }

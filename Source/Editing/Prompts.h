@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -17,10 +18,16 @@ bool Confirm(QWidget& Parent, const std::string& Question);
 struct TFileKind {
     QString Extension;   ///< "map"; added to a name typed without one.
     QString Description; ///< "Map files"
+    QString Patterns;    ///< "*.jpg *.png", for a kind that has several extensions instead of one.
 };
 
 /// `Start` is a folder, or a file to propose. Nothing when the user cancels.
 std::optional<TPath> AskFileToOpen(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start);
+
+/// Any number of files that exist.
+std::vector<TPath> AskFilesToOpen(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start);
+
+std::optional<TPath> BrowseForFolder(QWidget& Parent, const QString& Title, const TPath& Start);
 
 /// Asks before it gives the name of a file that exists.
 std::optional<TPath> AskFileToSave(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start);

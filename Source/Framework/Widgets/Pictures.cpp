@@ -25,7 +25,10 @@ TPixmap ToPixmap(const QImage& Picture)
 
 std::optional<TPixmap> LoadPicture(const std::filesystem::path& File)
 {
-    const QImage Picture = QImageReader(QString::fromStdString(File.string())).read();
+    // The content knows better than the name: Qt expects no file header in a ".dib", yet most have one.
+    QImageReader Reader(QString::fromStdString(File.string()));
+    Reader.setDecideFormatFromContent(true);
+    const QImage Picture = Reader.canRead() ? Reader.read() : QImageReader(Reader.fileName()).read();
     return Picture.isNull() ? std::nullopt : std::optional(ToPixmap(Picture));
 }
 

@@ -56,7 +56,10 @@ void TEditorTest::ExpectDialog(const QString& Title, const QString& Button, std:
             return RefuseUnexpected(Dialog);
         if (Fill)
             Fill(Dialog);
-        Press(Dialog, Button);
+        if (Button.isEmpty())
+            Dialog.close();
+        else
+            Press(Dialog, Button);
     });
 }
 

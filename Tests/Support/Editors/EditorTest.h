@@ -16,7 +16,7 @@ protected:
     ~TEditorTest() override;
 
     /// Each of these answers one more dialog, in the order in which the dialogs appear.
-    /// `Fill` works the controls before the button of that caption is pressed.
+    /// `Fill` works the controls before the button of that caption is pressed, or with none the dialog closed.
     void ExpectDialog(const QString& Title, const QString& Button, std::function<void(QDialog&)> Fill = {});
     void ExpectMessage(const QString& Text, const QString& Button = "OK");
 

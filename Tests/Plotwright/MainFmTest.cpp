@@ -1,0 +1,117 @@
+#include "Plotwright/Model/WorldSketch.h"
+#include "Plotwright/ScenarioEditor.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+#include <gmock/gmock.h>
+
+TEST_F(ScenarioEditor, AWorldIsPaintedMovedAndSaved)
+{
+    Launch();
+    Use({"AddRegionButton"});
+    Drag(*Form, {{1, 2}, {2, 2}, {3, 2}});
+    Use({"AddRegionButton"});
+    Drag(*Form, {{3, 3}, {2, 3}, {1, 3}});
+    Drag(*Form, {{2, 3}}, Qt::RightButton);
+    Drag(*Form, {{5, 5}}, Qt::MiddleButton);
+    Use({"BrushButton1", "ItemButton4"});
+    Drag(*Form, {{2, 2}});
+    Use({"BrushButton2"});
+    Drag(*Form, {{1, 3}});
+
+    Form->findChild<QTabWidget*>()->setCurrentIndex(1);
+    Use({"MinMapButton"});
+    EXPECT_EQ(Sketch(Map()), "0e0 S.1");
+
+    ExpectFileDialog({});
+    Use({"SaveButon"});
+    EXPECT_EQ(Caption(), "Scenario Editor");
+    ExpectFileDialog(Context.MapsFolder() / "Isle");
+    Use({"SaveButon", "MapGrowButton", "SaveButon"});
+    EXPECT_EQ(Caption(), "Scenario Editor - Isle.mini");
+    EXPECT_THAT(StatusOf(*Form), testing::StartsWith("Game content saved successfully on "));
+    EXPECT_TRUE(ReadScenarioFromArchive(Context.MapsFolder() / "Isle.mini") == Map());
+    EXPECT_EQ(Map().Cells.Size(), (TPoint{7, 6}));
+
+    std::filesystem::remove_all(Context.MapsFolder());
+    ExpectMessage("Cannot save the game contents.");
+    Use({"SaveButon"});
+    EXPECT_EQ(StatusOf(*Form), "There were errors saving game content.");
+}
+
+TEST_F(ScenarioEditor, ShowsEachRegionInItsColorAndHidesWhatAuthorsMayNotUse)
+{
+    for (int Item = 0; Item < 5; ++Item)
+        Sample.Cells[{Item + 1, 4}].Item = static_cast<TMinimapItem>(Item);
+    Sample.Cells[{2, 0}].StartMark = Sample.Cells[{5, 4}].StartMark = true;
+    LaunchOnSample();
+    EXPECT_EQ(StatusOf(*Form), "Game content loaded successfully.");
+
+    const TColor Yellow = PixelOf(*Form, {0, 1});
+    const TColor Blue = PixelOf(*Form, {6, 2});
+    EXPECT_GT(RedOf(Yellow), BlueOf(Yellow) + 20);
+    EXPECT_GT(BlueOf(Blue), RedOf(Blue) + 20);
+    EXPECT_FALSE(Find(*Form, "ItemButton5").isVisible());
+    EXPECT_FALSE(Find(*Form, "AdminButton").isVisible());
+
+    AddToGallery(*Form, "Plotwright/Window");
+    Form->findChild<QTabWidget*>()->setCurrentIndex(1);
+    AddToGallery(*Form, "Plotwright/Displace");
+}
+
+TEST_F(ScenarioEditor, RegionsAreRemovedOnlyAfterAYes)
+{
+    const QString Question = "Are you sure want to remove the selected region? ";
+    Sample.Regions.GetRegion(2)->Hint.clear();
+    LaunchOnSample();
+    auto& List = Find<QListWidget>(*Form, "RegionListBox");
+
+    List.setCurrentRow(1);
+    List.setFocus();
+    ExpectMessage(Question, "Yes");
+    QTest::keyClick(&List, Qt::Key_Delete);
+    ExpectMessage(Question, "No");
+    Use({"RemoveRegionButton"});
+    EXPECT_EQ(Sketch(Map()), ".000... 0...... 0...... 1...... .11111.");
+    EXPECT_EQ(List.currentItem()->text().toStdString(), "2. No hint");
+
+    ExpectMessage(Question, "Yes");
+    ExpectMessage(Question, "Yes");
+    Use({"RemoveRegionButton", "RemoveRegionButton"});
+    EXPECT_EQ(List.count(), 0);
+    EXPECT_FALSE(Find(*Form, "RemoveRegionButton").isEnabled() || Find(*Form, "EditRegionButton").isEnabled());
+}
+
+TEST_F(ScenarioEditor, ABrokenFileLeavesTheWorkOpenAndALockedOneLeavesNoArchive)
+{
+    LaunchOnSample();
+    ASSERT_TRUE(WriteFile(Folder / "Broken.mini", AsBytes("no archive")));
+    ExpectFileDialog(Folder / "Broken.mini");
+    ExpectMessage("Cannot read map list from the archive.");
+    Use({"OpenButton"});
+    EXPECT_EQ(Caption(), "Scenario Editor - Sample.mini");
+    EXPECT_EQ(StatusOf(*Form), "There were errors loading game content.");
+
+    Sample.Header.Locked = true;
+    ExpectFileDialog(Sample.Write(Folder.Path, "Locked.mini"));
+    ExpectMessage("This map is locked and cannot be edited.");
+    Use({"OpenButton"});
+    EXPECT_EQ(Caption(), "Scenario Editor");
+    EXPECT_EQ(Map().Regions.Count(), 0);
+
+    ExpectFileDialog(Folder / "Mine.mini");
+    Use({"SaveButon"});
+    EXPECT_FALSE(ReadScenarioFromArchive(Folder / "Mine.mini").value().Header.Locked);
+
+    ExpectFileDialog(Folder / "Fresh.mini");
+    Use({"NewButton"});
+    EXPECT_EQ(StatusOf(*Form), "New game content created.");
+    EXPECT_EQ(Map().Header, TScenarioHeader{});
+}
+
+TEST_F(ScenarioEditor, DoesNotStartWithoutItsPictures)
+{
+    ASSERT_TRUE(RemoveFile(Folder / "media.data"));
+    ExpectDialog("DirectX failure", "Ok");
+    EXPECT_FALSE(Form.emplace(Context).Start({}));
+}
