@@ -43,11 +43,7 @@ bool TGame::LoadDefinitions()
     if (!Engine.Phrases.LoadFromPath(Archives, "/wizards.data | phrases.txt")
         || !Engine.Stories.LoadFromPath(Archives, "/wizards.data | stories.txt"))
         return false;
-    if (!Book.Spells.LoadFromXml(Archives, "/wizards.data | spells.xml", Engine.Phrases) || Book.Spells.Count() == 0)
-        return false;
-    Book.Spells.Sort();
-    if (!Book.Wizards.LoadFromXml(Archives, "/wizards.data | wizards.xml", Engine.Phrases, Book.Spells)
-        || Book.Wizards.Count() == 0)
+    if (!LoadRuleBook(Book, Archives, Engine.Phrases))
         return false;
     Engine.KeyCodes.LoadFromRegistry(Engine.Store);
     return true;

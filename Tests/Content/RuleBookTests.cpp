@@ -16,9 +16,7 @@ protected:
     {
         Phrases.OnFault = [](std::string_view Key) { ADD_FAILURE() << "No phrase for " << Key; };
         ASSERT_TRUE(Phrases.LoadFromPath(Access, "/wizards.data | phrases.txt"));
-        ASSERT_TRUE(Book.Spells.LoadFromXml(Access, "/wizards.data | spells.xml", Phrases));
-        Book.Spells.Sort();
-        ASSERT_TRUE(Book.Wizards.LoadFromXml(Access, "/wizards.data | wizards.xml", Phrases, Book.Spells));
+        ASSERT_TRUE(LoadRuleBook(Book, Access, Phrases));
     }
 
     TImage Load(const std::string& Name) { return LoadImage(Access, Media, Name + ".image").value_or(TImage()); }

@@ -57,11 +57,7 @@ void TLineUp::AddPlayer(int Wizard, TPoint Cell, TControlKind Kind)
 
 bool TLineUp::IsWizardOffered(int Wizard) const
 {
-    const TRuleBook& Book = Campaign.Book;
-    const TWizard* Definition = Book.Wizards.GetWizard(Wizard);
-    return Definition && Definition->IsUnlocked(Book.KeyCodes) && Definition->IsVisible(Book.CheatCodes)
-           && !IsReservedWizard(Book, Wizard)
-           && std::ranges::count(Campaign.Players, Wizard, &TMiniPlayer::Wizard) == 0;
+    return IsAvailableWizard(Campaign.Book, Wizard) && std::ranges::count(Campaign.Players, Wizard, &TMiniPlayer::Wizard) == 0;
 }
 
 bool TLineUp::CanJoinTeam(int Player, int Team) const

@@ -17,10 +17,16 @@ struct TRuleBook {
     TWizards Wizards;
 };
 
+/// Fills an empty book from the game's data; false when the spells or the wizards are unreadable or none.
+bool LoadRuleBook(TRuleBook& Book, TArchiveAccess& Archives, const TGameMessages& Phrases);
+
 /// Reserved wizards are kept for the story: no random pick and no list offers them.
 bool IsReservedWizard(const TRuleBook& Book, int WizardIndex);
 
-/// The wizards that are unlocked, visible and not reserved, in a random order.
+/// Unlocked, visible and not reserved.
+bool IsAvailableWizard(const TRuleBook& Book, int WizardIndex);
+
+/// The available wizards in a random order.
 std::vector<int> ShuffledWizardPool(const TRuleBook& Book, TRandom& Random);
 
 /// Those of the pool that a human may lead.
