@@ -17,5 +17,6 @@ struct TSeeds {
 // Each command has a file of its own and a row in Main.cpp, and returns whether all went well.
 
 bool SoakCombats(const TSeeds& Seeds);
+bool SoakCampaigns(const TSeeds& Seeds);
 
 } // namespace Soak

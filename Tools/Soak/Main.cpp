@@ -14,6 +14,7 @@ struct TCommand {
 
 constexpr TCommand Commands[] = {
     {"combats", "combats on generated boards, with every spell and computer level", SoakCombats},
+    {"campaigns", "campaigns between computers, saved and loaded again every round", SoakCampaigns},
 };
 
 int ShowUsage()
