@@ -28,9 +28,9 @@ void ReportPeakMemory(benchmark::State& State)
     State.counters["PeakMB"] = static_cast<double>(Usage.ru_maxrss) / 1024;
 }
 
-/// Four computer players, who hold half of what is in sight between them, in the middle of a flood.
+/// Four computer players, who hold a share of what is in sight between them, in the middle of a flood.
 /// The game is in low quality, as it always is on the software device.
-void StartCombat(TGameHarness& Harness, TPoint Screen, TPoint BoardSize)
+void StartCombat(TGameHarness& Harness, TPoint Screen, TPoint BoardSize, int PercentHeld = 50)
 {
     const TPoint Quarter = CellsFilling(Screen) / 4;
     TCombatMap Map =
@@ -44,7 +44,7 @@ void StartCombat(TGameHarness& Harness, TPoint Screen, TPoint BoardSize)
     TCombat& Combat = Harness.Game().Combat;
     for (TGamePlayer& Player : Combat.Players.Active()) {
         Player.AILevel = 3;
-        TAbundance(Combat).GrowArea(Player.Slot, 2 * Quarter.X * Quarter.Y);
+        TAbundance(Combat).GrowArea(Player.Slot, 4 * Quarter.X * Quarter.Y * PercentHeld / 100);
         while (Combat.Matching.Tick() > 0) {
         }
     }
@@ -62,6 +62,19 @@ void CombatFrame(benchmark::State& State, TPoint Screen, TPoint BoardSize)
     for ([[maybe_unused]] const auto Iteration : State)
         Harness.Tick();
     ReportPeakMemory(State);
+}
+
+/// A hard case: a board that is nearly all free, just after a blast, with a spell rippling over it.
+void BlastFrame(benchmark::State& State)
+{
+    TGameHarness Harness;
+    StartCombat(Harness, LargeScreen, CellsFilling(LargeScreen), 1);
+    TGameMapView& View = Harness.Game().MapView;
+    for ([[maybe_unused]] const auto Iteration : State) {
+        View.Drawing.KeepOverlayVisible();
+        View.SpellCascade.Start({}, White);
+        Harness.Tick();
+    }
 }
 
 /// Drawing alone, which must not depend on how much of the board is out of sight.
@@ -111,6 +124,7 @@ BENCHMARK_CAPTURE(CombatFrame, , LargeScreen, CellsFilling(LargeScreen))
 BENCHMARK_CAPTURE(CombatFrame, , SmallScreen, LargestBoard)->Name("Frame/Combat256x256Board")->Apply(OverTenSeconds);
 BENCHMARK_CAPTURE(CombatDrawing, , CellsFilling(SmallScreen))->Name("Draw/BoardFillingTheView")->Apply(OverTenSeconds);
 BENCHMARK_CAPTURE(CombatDrawing, , LargestBoard)->Name("Draw/256x256Board")->Apply(OverTenSeconds);
+BENCHMARK(BlastFrame)->Name("Frame/Blast1920x1080")->Apply(OverTenSeconds);
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
 } // namespace

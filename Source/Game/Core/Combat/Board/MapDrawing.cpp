@@ -110,7 +110,7 @@ void TMapDrawing::DrawOverlayGlow(const TBoardPainter& Painter, const TImage& Ce
     for (const TShownCell& Shown : Painter.PresentCells) {
         const TBoardCell& Cell = Cells[Shown.Pos];
         const float Opacity = OverlayOpacity(Shown.Pos);
-        if (Opacity == 0 || (!Cell.Covered && OverlayCountdown == 0))
+        if (Opacity == 0 || !(Cell.Covered || (OverlayCountdown > 0 && CanGlowBeSeen(Shown.Pos))))
             continue;
         // The glow breathes, and flares up half way through a change of owner.
         const float Breath = SlotPulse(Painter.FrameCounter, Cell.Owner) * 0.5f + 0.25f;
@@ -118,6 +118,15 @@ void TMapDrawing::DrawOverlayGlow(const TBoardPainter& Painter, const TImage& Ce
         Painter.Canvas.Draw(CellGlow, 0, TQuad::Around(CellBox(Shown.Screen).Centre(), GlowSide),
                             Faded(Paled(BlendedColor(Cell)), Opacity * Strength), Blend::Additive);
     }
+}
+
+bool TMapDrawing::CanGlowBeSeen(TPoint Pos) const
+{
+    const auto LetsLightThrough = [this](TPoint Lit) {
+        const TBoardCell* Cell = FindPresent(Cells, Lit);
+        return Cell && (OverlayAlphas[Lit] < FreeOverlay || IsRecoloring(*Cell));
+    };
+    return LetsLightThrough(Pos) || std::ranges::any_of(Neighbours(Pos), LetsLightThrough);
 }
 
 void TMapDrawing::DrawOverlayCells(const TBoardPainter& Painter) const

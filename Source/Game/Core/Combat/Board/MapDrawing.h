@@ -36,6 +36,8 @@ private:
 
     void DrawCell(const TBoardPainter& Painter, const TShownCell& Shown, float Opacity) const;
     void DrawArtifact(const TBoardPainter& Painter, const TShownCell& Shown, float Opacity) const;
+    /// False among resting free cells, where thousands of glows would be drawn only to be painted over.
+    bool CanGlowBeSeen(TPoint Pos) const;
     float OverlayOpacity(TPoint Pos) const { return static_cast<float>(OverlayAlphas[Pos]) / 255; }
 
     const TGrid<TBoardCell>& Cells;

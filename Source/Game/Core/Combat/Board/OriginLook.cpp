@@ -3,8 +3,24 @@
 #include "Game/Core/Combat/Board/CellLook.h"
 #include "Game/Core/Rules/Combat.h"
 #include "Painting/BoardBoxes.h"
+#include "Painting/BoardImages.h"
 
 namespace Game {
+
+namespace {
+
+constexpr float PlateMargin = 8;
+constexpr float PlateHeight = 19;
+constexpr float PlateOpacity = 0.72f;
+
+/// Without this dark ground the pale digits are lost in a helmet or in a white territory.
+void DrawScorePlate(TEngine& Engine, TVec2 Centre, TVec2 Size, float Opacity)
+{
+    Engine.Canvas.Draw(Engine.Images.Crystals, CrystalFrame::Blank, TQuad::Around(Centre, Size),
+                       Faded(White, PlateOpacity * Opacity), Blend::Shadow);
+}
+
+} // namespace
 
 std::optional<TBox> FindMarker(const TCombat& Combat, const TGamePlayer& Player, const THexView& View)
 {
@@ -36,8 +52,10 @@ void DrawTeamScore(TEngine& Engine, const TCombat& Combat, const TGamePlayer& Pl
                    float Scale)
 {
     const float Pulse = SlotPulse(Engine.Frame.FrameCounter, Player.Slot) * 0.5f + 0.5f;
-    Engine.Fonts.ErasBk15.DrawCentred(Engine.Canvas, std::to_string(Combat.Players.GetTeamScore(Player.Slot)), Centre,
-                                      {OriginTint(Combat, Player, 96), White}, Opacity * Pulse, Scale);
+    const std::string Score = std::to_string(Combat.Players.GetTeamScore(Player.Slot));
+    const TFont& Font = Engine.Fonts.ErasBk15;
+    DrawScorePlate(Engine, Centre, TVec2(Font.Width(Score) + PlateMargin, PlateHeight) * Scale, Opacity);
+    Font.DrawCentred(Engine.Canvas, Score, Centre, {OriginTint(Combat, Player, 96), White}, Opacity * Pulse, Scale);
 }
 
 } // namespace Game

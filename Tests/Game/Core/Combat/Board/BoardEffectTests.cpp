@@ -132,10 +132,11 @@ TEST_F(BoardEffects, TheOverlayTellsFreeOfferedAndOwnedCellsApart)
     TCombatMap Map = Showcase();
     Map.RandomGems = 0;
     BeginAndHold(Map);
-    for (int Count = 0; Count < 64; ++Count) {
-        Combat().Manager.OfferedColor = CellColor::Red;
-        Tick();
-    }
+    Tick(64);
+    for (const TPickerIcon* Icon : Game().MouseColorMenu.Icons())
+        if (Icon->Item.Action == TPickerAction::Color && Icon->Item.Place == CellColor::Red)
+            MoveMouse(Icon->Position);
+    Tick(40);
     EXPECT_EQ(MapView().Drawing.OverlayAlpha(Home), 0);
     EXPECT_EQ(MapView().Drawing.OverlayAlpha({10, 3}), 128);
     EXPECT_EQ(MapView().Drawing.OverlayAlpha({27, 10}), 255);
@@ -143,8 +144,8 @@ TEST_F(BoardEffects, TheOverlayTellsFreeOfferedAndOwnedCellsApart)
 
     const auto GreenAt = [&](TPoint Cell) { return GreenOf(Paint().Row(CentreOf(Cell).Y)[CentreOf(Cell).X]); };
     const int WhileOffered = GreenAt({17, 3});
-    Combat().Manager.OfferedColor = NoColor;
-    Tick(32);
+    MoveMouse({700, 300});
+    Tick(40);
     EXPECT_GT(WhileOffered, GreenAt({17, 3}) + 20) << "The glow of its neighbours pales an offered red cell.";
 }
 
