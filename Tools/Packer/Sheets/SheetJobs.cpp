@@ -58,11 +58,12 @@ TSheet StartSheet(pugi::xml_node Root)
     return Sheet;
 }
 
-TSheet ExpandSheet(const pugi::xml_document& Source, const TPath& ArtFolder)
+TSheet ExpandSheet(const pugi::xml_document& Source, const TPath& ArtFolder, TVariables Names)
 {
     TSheet Sheet = StartSheet(Source.document_element());
-    TTemplate Template(ArtFolder,
-                       {{"Width", std::to_string(Sheet.FrameSize.X)}, {"Height", std::to_string(Sheet.FrameSize.Y)}});
+    Names["Width"] = std::to_string(Sheet.FrameSize.X);
+    Names["Height"] = std::to_string(Sheet.FrameSize.Y);
+    TTemplate Template(ArtFolder, std::move(Names));
     pugi::xml_document Expanded;
     for (const TPath& Shared : ListSources(ArtFolder / "Shared", ".svg")) {
         const pugi::xml_document Library = ReadXml(Shared);
@@ -100,20 +101,24 @@ TBytes DrawSheet(const TSheet& Sheet)
 
 } // namespace
 
+TJob PlanSheet(const TPath& File, const TPath& ArtFolder, const TVariables& Names)
+{
+    const pugi::xml_document Source = ReadXml(File);
+    const TSheet Sheet = Blaming(File, [&] { return ExpandSheet(Source, ArtFolder, Names); });
+
+    // The expanded text stands for the sheet, all that it places, and the code that expanded them.
+    std::string Inputs = fmt::format("{} {} {} {}{}", Sheet.FrameSize.X, Sheet.FrameSize.Y, Sheet.Oversample,
+                                     Sheet.Definitions, fmt::join(Sheet.Frames, "\n"));
+    return {File, MediaArchive, File.stem().string() + ".image", std::move(Inputs),
+            [Sheet] { return DrawSheet(Sheet); }};
+}
+
 std::vector<TJob> PlanSheets(const TPath& ContentFolder)
 {
     std::vector<TJob> Jobs;
     const TPath ArtFolder = ContentFolder / "Art";
-    for (const TPath& File : ListSources(ArtFolder / "Sheets", ".svg")) {
-        const pugi::xml_document Source = ReadXml(File);
-        const TSheet Sheet = Blaming(File, [&] { return ExpandSheet(Source, ArtFolder); });
-
-        // The expanded text stands for the sheet, all that it places, and the code that expanded them.
-        std::string Inputs = fmt::format("{} {} {} {}{}", Sheet.FrameSize.X, Sheet.FrameSize.Y, Sheet.Oversample,
-                                         Sheet.Definitions, fmt::join(Sheet.Frames, "\n"));
-        Jobs.push_back({File, MediaArchive, File.stem().string() + ".image", std::move(Inputs),
-                        [Sheet] { return DrawSheet(Sheet); }});
-    }
+    for (const TPath& File : ListSources(ArtFolder / "Sheets", ".svg"))
+        Jobs.push_back(PlanSheet(File, ArtFolder));
     return Jobs;
 }
 
