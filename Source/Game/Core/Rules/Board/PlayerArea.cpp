@@ -39,6 +39,8 @@ bool TPlayerArea::FloodArea(TGamePlayer& Player)
     bool KeyFound = false;
     for (std::size_t Head = 0; Head < Area.size(); ++Head) {
         const TPoint Pos = Area[Head];
+        if (const int Before = Map.Cells[Pos].Owner; Before != NoSlot && Before != Player.Slot)
+            Player.Merged = Players[Before].Merged = true;
         Map.Cells[Pos].Owner = Player.Slot;
         KeyFound |= Map.Cells[Pos].IsArtifact(TArtifactKind::Key);
 
@@ -49,8 +51,6 @@ bool TPlayerArea::FloodArea(TGamePlayer& Player)
             if (Next.Color != Origin->Color) {
                 OnBorder = true;
             } else if (Map.Visit(Next)) {
-                if (Next.IsOwned() && Next.Owner != Player.Slot)
-                    Player.Merged = Players[Next.Owner].Merged = true;
                 Area.push_back(NextPos);
             }
         });
