@@ -108,7 +108,7 @@ TEST(Areas, ThatRunTogetherCountNothingAndAreDrivenApart)
     EXPECT_TRUE(Merged.Players[0].Merged && Merged.Players[1].Merged);
     EXPECT_EQ(Merged.Players[0].Area + Merged.Players[1].Area, 0);
 
-    TTextCombat OnALock("0Al 0B 1");
+    TTextCombat OnALock("0lA 0B 1");
     EXPECT_TRUE(OnALock.Players[0].Merged && OnALock.Players[1].Merged);
 
     TTextCombat Bridged("0A 3 2B");
