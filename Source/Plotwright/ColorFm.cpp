@@ -20,7 +20,7 @@ namespace {
 constexpr QSize SwatchSize{48, 78};
 constexpr int HTMLEditWidth = 84;
 constexpr int FieldGap = 2;
-constexpr int PanelMargin = 6;
+constexpr int PanelMargin = 9;
 
 struct TChannel {
     const char* Name;
@@ -57,19 +57,13 @@ private:
     const std::function<void(THSLColor)> OnChange;
 };
 
-TGaugeColors GaugeColorsFor(TColor Tint)
+TGaugeColors WithBarOf(TColor Tint, TGaugeColors Colors)
 {
-    const auto Lighter = [Tint](float Share) { return LerpColors(Tint, White, Share); };
-    const auto Darker = [Tint](float Share) { return LerpColors(Tint, Black, Share); };
-    return {.BackColorTop = Lighter(0.7f),
-            .BackColorMid = Lighter(0.9f),
-            .BackColorBtm = Lighter(0.8f),
-            .FrontColorTop = Lighter(0.5f),
-            .FrontColorMid = Lighter(0.15f),
-            .FrontColorBtm = Tint,
-            .OuterFrameColor = Darker(0.3f),
-            .CaptFrameColor = Darker(0.6f),
-            .FontColor = White};
+    Colors.FrontColorTop = LerpColors(Tint, White, 0.5f);
+    Colors.FrontColorMid = LerpColors(Tint, White, 0.15f);
+    Colors.FrontColorBtm = Tint;
+    Colors.CaptFrameColor = LerpColors(Tint, Black, 0.6f);
+    return Colors;
 }
 
 QWidget* NewPanel(QLayout* Content)
@@ -142,7 +136,8 @@ QLayout* TColorForm::NewGauges()
         const TChannel& Channel = Channels[Index];
         auto* Gauge = new TEFGauge;
         Gauge->setObjectName(QString(Channel.Name) + "Gauge");
-        Gauge->SetColors(GaugeColorsFor(Channel.Tint));
+        Gauge->SetLookNFeel(TLookNFeel::lfSilver);
+        Gauge->SetColors(WithBarOf(Channel.Tint, Gauge->GetColors()));
         Gauge->SetMaxValue(255);
         Gauge->SetInfoFormat("%1.0f");
         Gauge->SetChangeable(true);

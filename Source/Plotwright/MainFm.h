@@ -26,6 +26,7 @@ private:
     QWidget* NewRegionGroup();
     QWidget* NewItemGroup();
     QWidget* NewBrushGroup();
+    void resizeEvent(QResizeEvent* Event) override;
 
     void NewButtonClick();
     void OpenButtonClick();

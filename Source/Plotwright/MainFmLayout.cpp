@@ -20,6 +20,9 @@ constexpr QSize LeastSize{400, 548};
 constexpr QSize FirstSize{604, 548};
 constexpr int SidePanelWidth = 200;
 
+/// In a narrower window the toolbar has no room for captions beside its pictures.
+constexpr int WideToolBarWidth = 480;
+
 /// The later items are kept for the scenarios that come with the game.
 constexpr int OfferedItemCount = 5;
 
@@ -100,6 +103,13 @@ QWidget* TMainForm::NewBrushGroup()
     const auto Choose = [this](int Index) { Tools.Brush = static_cast<TBrush>(Index); };
     return NewGroup(" Brush Type ",
                     {InRows(NewChoiceButtons(Looks, static_cast<int>(Tools.Brush), Choose), CountOf(Looks))});
+}
+
+void TMainForm::resizeEvent(QResizeEvent* Event)
+{
+    ToolBar->setToolButtonStyle(width() < WideToolBarWidth ? Qt::ToolButtonTextUnderIcon
+                                                           : Qt::ToolButtonTextBesideIcon);
+    TEditorForm::resizeEvent(Event);
 }
 
 } // namespace Plotwright

@@ -57,6 +57,10 @@ TEST_F(ScenarioEditor, ShowsEachRegionInItsColorAndHidesWhatAuthorsMayNotUse)
     AddToGallery(*Form, "Plotwright/Window");
     Form->findChild<QTabWidget*>()->setCurrentIndex(1);
     AddToGallery(*Form, "Plotwright/Displace");
+
+    Form->resize(Form->minimumSize());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Find(*Form, "MapButton").isVisible()) << "the toolbar fits the smallest window";
 }
 
 TEST_F(ScenarioEditor, RegionsAreRemovedOnlyAfterAYes)
