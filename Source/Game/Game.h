@@ -12,6 +12,9 @@
 #include "Game/Campaign/Reports/VictoryStatusReport.h"
 #include "Game/Campaign/Rules/Campaign.h"
 #include "Game/Campaign/Scenarios/MinimapListBrowsers.h"
+#include "Game/Campaign/World/CampaignView.h"
+#include "Game/Campaign/World/GameMinimapView.h"
+#include "Game/Campaign/World/HintMenu.h"
 #include "Game/Core/Combat/Board/GameMapView.h"
 #include "Game/Core/Combat/Board/PlayerOriginArrows.h"
 #include "Game/Core/Combat/Board/PlayerOrigins.h"
@@ -106,13 +109,18 @@ public:
     TKeybMagicMenu KeybMagicMenu{PickerContext, KeybColorMenu};
     TCombatReport CombatReport{Engine, Combat};
 
-    // The world map
-
     // Reports
     TVersusReport VersusReport{Engine, Campaign};
     TStatusReport StatusReport{Engine, Campaign};
     TRewardReport RewardReport{Engine, Campaign};
     TVictoryStatusReport VictoryStatusReport{Engine, Campaign};
+
+    // The world map
+    TCampaignView CampaignView{Engine, Campaign, StatusReport, RewardReport, VersusReport};
+    TMinimapScroll MinimapScroll{Engine, Campaign.Map};
+    TGameMinimapView MinimapView{Engine, Campaign, MinimapScroll};
+    TPlayerItemMenu PlayerItemMenu{Engine, Campaign};
+    THintMenu HintMenu{Engine, Campaign, PlayerItemMenu};
 
     // Menus
 

@@ -21,8 +21,8 @@ constexpr int Empty = 4;
 
 /// The patterns of "miniitems.image"; the items are in the order of `TMinimapItem`.
 namespace MiniItemFrame {
-constexpr int Base = 0;
-constexpr int Glass = 1;
+constexpr int Body = 0;
+constexpr int Highlight = 1;
 constexpr int FirstItem = 2;
 } // namespace MiniItemFrame
 
@@ -39,4 +39,9 @@ constexpr TBox MiniCellBox(TVec2 Screen)
 constexpr TBox MiniItemBox(TVec2 Screen)
 {
     return {Screen - TVec2(7, 7), {54, 61}};
+}
+
+constexpr TBox MiniItemGlowBox(TVec2 Screen)
+{
+    return {Screen - TVec2(32, 29), {104, 104}};
 }

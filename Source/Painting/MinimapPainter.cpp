@@ -17,7 +17,6 @@ constexpr int BlinkFrames = 10;
 constexpr int BlinkAlpha = 64;
 
 constexpr TBox CellGlowBox{-20, -23, 80, 93};
-constexpr TBox ItemGlowBox{-32, -29, 104, 104};
 
 } // namespace
 
@@ -35,7 +34,7 @@ void TMinimapPainter::DrawGlows() const
             continue;
         const bool HasItem = Cell.Item != NoItem;
         const float Opacity = (Pulse(Pos, GlowSpeed) * 0.2f + 0.4f) * Light.GlowStrength + (HasItem ? 0.1f : 0);
-        Canvas.Draw(Images.MiniGlow, 0, (HasItem ? ItemGlowBox : CellGlowBox).Moved(Screen),
+        Canvas.Draw(Images.MiniGlow, 0, HasItem ? MiniItemGlowBox(Screen) : CellGlowBox.Moved(Screen),
                     Faded(Light.GlowColor, Opacity));
     }
 }
@@ -69,10 +68,10 @@ void TMinimapPainter::DrawItems(const TOverlay& DrawStartMark) const
         if (!Each.Cell.Present || Each.Cell.Item == NoItem)
             continue;
         const TBox Box = MiniItemBox(Each.Screen);
-        Canvas.Draw(Images.MiniItems, MiniItemFrame::Base, Box, Each.Light.Color);
+        Canvas.Draw(Images.MiniItems, MiniItemFrame::Body, Box, Each.Light.Color);
         Canvas.Draw(Images.MiniItems, MiniItemFrame::FirstItem + Each.Cell.Item, Box,
                     Faded(White, Pulse(Each.Pos, ItemSpeed) * 0.4f + 0.6f));
-        Canvas.Draw(Images.MiniItems, MiniItemFrame::Glass, Box);
+        Canvas.Draw(Images.MiniItems, MiniItemFrame::Highlight, Box);
         if (DrawStartMark && Each.Cell.StartMark)
             DrawStartMark(Each);
         DrawReflection(Each.Pos, Box, ReflectionAlpha);

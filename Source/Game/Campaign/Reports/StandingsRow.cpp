@@ -89,7 +89,7 @@ void TStatusReportIcon::DrawTriumphs(const TFace& Face)
 {
     const TFont& Font = Engine.Fonts.ErasBk15;
     const std::string Text = std::to_string(Player.Triumphs);
-    DrawMiniItemIcon(Engine, Face.Centre - TVec2(Font.Width(Text) / 2, 0), ItemExtraTriumph, Face.Alpha);
+    DrawMiniItemIcon(Engine, Face.Centre - TVec2(Font.Width(Text) / 2 + 3, 0), ItemExtraTriumph, Face.Alpha);
     Font.DrawCentred(Engine.Canvas, Text, Face.Centre + TVec2(14, 0), {0xFFFFCE44, 0xFFFF7000}, Face.Alpha);
 }
 

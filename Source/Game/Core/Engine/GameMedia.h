@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Framework/Font.h"
+#include "Painting/MinimapImages.h"
 
 namespace Game {
 
 /// Every picture of the media archive. Each is unloaded until the loader has reached it.
-struct TGameImages {
+struct TGameImages : TMinimapImages {
     TImage Scanline, ConsoleBack;
 
     // The board
@@ -16,7 +17,7 @@ struct TGameImages {
     TImage HexPeople, MagicPeople, SpellPeople, SpellIcons, MiscIcons, Mouse, DiagLine, KeybColor, Keyboard;
 
     // The world map
-    TImage MiniCells, MiniGlow, MiniReflex, MiniBlink, MiniItems, MiniPlayers, Hieroglyph, TurnItems;
+    TImage MiniPlayers, TurnItems;
 
     // Reports
     TImage DiagFaces, FaceGlow, LongDesc, LongGlow, HugeDiag, HugeGlow, TeamIcons, Controllers;

@@ -1,34 +1,23 @@
 #pragma once
 
-#include "Game/Core/Engine/Screens/GameScreen.h"
-#include "Shared/Hex/Camera.h"
+#include "Game/Core/Engine/Screens/ScreenCamera.h"
 
 namespace Game {
 
 class TCombat;
 
-/// The camera of a combat, steered by the keys and by the mouse at the screen's edge.
-class TMapScroll : public TGameScreen {
+/// The camera of a combat.
+class TMapScroll : public TScreenCamera {
 public:
-    TMapScroll(TEngine& OwnEngine, const TCombat& OwnCombat);
-
-    THexView View() const { return {CombatLayout, ScrollPos(), Frame.ScreenSize}; }
-    TPoint ScrollPos() const { return Camera.ScrollPos(); }
-
-    /// Keeps the mouse from scrolling for at least that long.
-    void BlockFor(float Seconds);
+    TMapScroll(TEngine& OwnEngine, const TCombat& OwnCombat)
+        : TScreenCamera(OwnEngine, ModeCombat, CombatLayout, CombatMargins), Combat(OwnCombat)
+    {}
 
 private:
-    void ProcessEvent();
-    void CursorQueryEvent(TMouseCursor& Cursor);
-
-    TPoint KeyDirection() const;
-    /// Nothing unless the mouse is scrolling the view.
-    std::optional<float> EdgeAngle() const;
+    TPoint GridSize() const override;
+    bool AcceptsKeys() const override;
 
     const TCombat& Combat;
-    TCamera Camera{CombatLayout, CombatMargins};
-    int BlockCountdown = 0;
 };
 
 } // namespace Game

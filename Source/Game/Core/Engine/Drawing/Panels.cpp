@@ -35,6 +35,11 @@ void DrawFramedPanel(TEngine& Engine, const TBox& Box, const TFramedColors& Colo
     Engine.Canvas.Outline(Box, Faded(Colors.Edges, Alpha));
 }
 
+float PanelPulse(const TFrameState& Frame)
+{
+    return 0.85f + 0.15f * EasePulse(Frame.FrameCounter * 0.01f + Pi / 4);
+}
+
 void DrawRule(TEngine& Engine, float Y, TColor Color, float Alpha)
 {
     Engine.Canvas.Line({0, Y}, {Engine.Frame.Width(), Y}, Faded(Color, Alpha));

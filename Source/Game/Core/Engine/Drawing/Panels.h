@@ -27,6 +27,9 @@ struct TFramedColors {
 
 void DrawFramedPanel(TEngine& Engine, const TBox& Box, const TFramedColors& Colors, float Alpha = 1);
 
+/// The opacity, 0.85 to 1, of a panel that carries a description.
+float PanelPulse(const TFrameState& Frame);
+
 /// A line across the whole screen.
 void DrawRule(TEngine& Engine, float Y, TColor Color, float Alpha = 1);
 

@@ -63,11 +63,4 @@ void DrawDragonBackdrop(TEngine& Engine, float Alpha, float Scale = 1);
 void DrawGiftBoxBackdrop(TEngine& Engine, float Alpha, float Scale = 1);
 void DrawAlertBackdrop(TEngine& Engine, float Alpha, float Scale = 1);
 
-/// Patterns of the sheet that holds the hexagon button and the world-map items.
-namespace MiniItemFrame {
-inline constexpr int Body = 0;
-inline constexpr int Highlight = 1;
-inline constexpr int FirstItem = 2;
-} // namespace MiniItemFrame
-
 } // namespace Game
