@@ -19,8 +19,6 @@ void TGameMap::SetSize(TPoint Size)
 {
     Cells = TGrid<TBoardCell>(Size);
     Reset();
-    Combat.Filler.FillMap(Cells);
-    Combat.Listener().BoardReset();
 }
 
 void TGameMap::Load(const TCombatMap& Source)
@@ -31,8 +29,7 @@ void TGameMap::Load(const TCombatMap& Source)
     BombStrength = Source.BombStrength;
     DynamiteStrength = Source.DynamiteStrength;
 
-    Cells = TGrid<TBoardCell>(Source.Cells.Size());
-    Reset();
+    SetSize(Source.Cells.Size());
     for (const TPoint Pos : Cells.Positions())
         static_cast<TMapCell&>(Cells[Pos]) = Source.Cells[Pos];
     FillFloors(Source.Floors);
@@ -170,7 +167,7 @@ int TGameMap::BoostedByGunpowder(int Strength) const
 {
     // In tenths, so that a half is exactly a half when it is rounded.
     const int Entries = Combat.Enchantments.CountKind(TEnchantmentKind::Gunpowder);
-    const int Tenths = Entries > 0 ? 13 + Entries : 10;
+    const int Tenths = Combat.Enchantments.HasKind(TEnchantmentKind::Gunpowder) ? 13 + Entries : 10;
     return std::max(Round(Strength * Tenths / 10.0), 1);
 }
 

@@ -16,9 +16,6 @@ class TGameMap {
 public:
     explicit TGameMap(TCombat& Owner) : Combat(Owner) {}
 
-    /// A board of plain cells in random colours.
-    void SetSize(TPoint Size);
-
     /// Takes over a map that `MakePlayable` has seen, and fills its floors.
     void Load(const TCombatMap& Source);
 
@@ -125,6 +122,7 @@ public:
     int Mover = NoSlot;
 
 private:
+    void SetSize(TPoint Size);
     void Reset();
     void FillFloors(const TMapFloors& Floors);
     void StartWave(TPoint Pos, TCellColor Color, TMatchEffect Effect = TMatchEffect::None);

@@ -211,6 +211,7 @@ void SetupSlot(TCombat& Combat, int Slot, int WizardIndex)
     const TWizard* Wizard = Combat.Book.Wizards.GetWizard(WizardIndex);
     Player->Active = true;
     Player->Flags = {};
+    Player->ResetTurnGain();
     Player->WizardIndex = Wizard ? WizardIndex : -1;
     Player->Name = Wizard ? Wizard->Name : "Player " + std::to_string(Slot + 1);
     Player->Magic = Wizard ? Wizard->Magic : TPlayerMagic();

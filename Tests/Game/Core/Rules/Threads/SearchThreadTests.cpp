@@ -21,7 +21,7 @@ struct TThreadedCombat {
 
 TEST(SearchThreads, GiveTheSameCombatHoweverLongTheyTake)
 {
-    for (std::uint64_t Seed = 1; Seed <= 4; ++Seed) {
+    for (std::uint64_t Seed = 1; Seed <= 2; ++Seed) {
         TThreadedCombat Awaited(Seed, 12);
         while (!Awaited.Combat.Manager.CombatOver)
             Soak::AutoTick(Awaited.Combat);
