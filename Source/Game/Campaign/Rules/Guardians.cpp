@@ -103,6 +103,7 @@ void AddGuardian(TCampaign& Campaign, const TRegion& Region, int WizardCount, in
 
     TGamePlayer& Guardian = Combat.Players[WizardCount];
     Guardian.Active = true;
+    Guardian.Usage.Reset();
     Guardian.Origin = Origin;
     Guardian.Name = Campaign.Phrases.GetText("Golem");
     Guardian.WizardIndex = Campaign.Book.Wizards.IndexOfKey(Kind.Key);

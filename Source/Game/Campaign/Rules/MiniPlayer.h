@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Campaign/Rules/GameMinimap.h"
+#include "Game/Core/Rules/CombatSettings.h"
 #include "Game/Core/Rules/Players/GamePlayer.h"
 
 namespace Game {
@@ -34,7 +35,6 @@ enum class TReward { None = -1, Spell, FastStart, Triumph, Capacity, Refill };
 
 inline constexpr int TeamCount = 9;
 inline constexpr int DiceSides = 6;
-inline constexpr int MaxFastStartStock = 3;
 inline constexpr int NoSteps = -1;
 inline constexpr int AtRest = -1;
 inline constexpr int FullStep = 255;

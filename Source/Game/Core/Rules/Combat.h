@@ -10,6 +10,7 @@
 #include "Game/Core/Rules/Magic/Enchantments.h"
 #include "Game/Core/Rules/Players/GamePlayers.h"
 #include "Game/Core/Rules/RuleBook.h"
+#include "Game/Core/Rules/TurnFlags.h"
 
 namespace Game {
 

@@ -23,6 +23,8 @@ constexpr int Steady = 4;
 constexpr int Fierce = 5;
 } // namespace Temperament
 
+constexpr int MaxFastStartStock = 3;
+
 /// How a world-map player stands in the campaign. Rewards may raise its triumphs and its stock.
 struct TPawnStanding {
     int ControlKind = 0;

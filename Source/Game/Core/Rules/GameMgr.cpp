@@ -16,6 +16,12 @@ using enum TEnchantmentKind;
 /// The combat ends after this many steps in a row in which nobody could move.
 constexpr int NoProgressLimit = 4;
 
+/// It also ends after more rounds than the way round the board has cells.
+int LastRound(TPoint BoardSize)
+{
+    return 2 * (BoardSize.X + BoardSize.Y);
+}
+
 /// True the first time in a turn that an effect applies.
 bool Once(bool& Done, bool Applies)
 {
@@ -33,8 +39,7 @@ void TGameManager::Reset()
 
 void TGameManager::TurnStep()
 {
-    const TPoint Size = Combat.Map.Cells.Size();
-    CombatOver |= Combat.CombatRound > 2 * (Size.X + Size.Y);
+    CombatOver |= Combat.CombatRound > LastRound(Combat.Map.Cells.Size());
     if (!CombatOver && Combat.Map.IsIdle())
         AdvanceTurn();
 

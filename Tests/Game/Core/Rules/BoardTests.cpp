@@ -176,6 +176,17 @@ TEST(Pickups, ALargeSlotGivesItsContentAndDissolves)
     Take(TSlotContent::Enchantment, [](auto& Game, auto&) { return Game.Combat.Enchantments.Count() == 1; });
 }
 
+TEST(Pickups, AnEmptyLargeSlotLeavesProperCellsBehind)
+{
+    TTextCombat Game("3 3 2 2 3 3 / 0A 2 2s 2 3 1B / 3 3 2 2 3 3");
+    TBoardCell& Centre = Game.Map.Cells[{2, 1}];
+    Centre.Variant = static_cast<int>(TSlotContent::Enchantment);
+    Centre.HasGem = false;
+    Game.Move(2);
+    EXPECT_TRUE(Centre.IsBare());
+    EXPECT_LT(Centre.Variant, CellVariantCount);
+}
+
 TEST(Gems, LieOnTheirOwnColourAndOnlyInColoursThatSomeoneCanHold)
 {
     TTextCombat Game(TwoShores());

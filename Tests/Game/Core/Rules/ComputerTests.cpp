@@ -31,6 +31,7 @@ TEST(MoveLevels, ChooseAsOftenAsTheirLevelSays)
         {5, MoreOrGem, 0},
         {5, "1B 2b 2 2 0A 3 4C", 0},
         {6, "1B 2 0A 3 3 3 5 4C", 1},
+        {10, "1B 2 0A 3 3 3 5 4C", 1},
         {7, "1B 2 0A 3 5 5 4C", 0},
         {8, SmallNowLargeLater, 0},
         {9, SmallNowLargeLater, 0},

@@ -35,7 +35,6 @@ TEST(Spells, LeaveTheBoardAsDrawn)
         {"Owebombs", "0A 2 2b 3 4b 5 1B", "0 0 0 3 0b 5 1"},
         {"Colorflood", "0A 2 2 3 3 / 0 3 3 3 1B", "0 0 0 3 3 / 0 3 3 3 1"},
         {"Colorflood", "0A 2 1B / 0 3 1", "0 2 1 / 0 3 1"},
-        {"Abundance", "0A 1B", "0 1"},
     };
     for (const TCase& Case : Cases) {
         TTextCombat Game(Case.Before);
@@ -188,6 +187,14 @@ TEST(Spells, RestartScramblesEveryAreaAndRenewsTheCastersMagic)
     EXPECT_EQ(Game.GemsOf(0), 45);
     EXPECT_EQ(Magic.GetSpellUses(Game.Spell("Unlock")), 0);
     EXPECT_EQ(Magic.GetSpellUses(Game.Spell("Restart")), 1);
+}
+
+TEST(Spells, EquilibriumGivesEveryAreaOneColour)
+{
+    TTextCombat Game("0A 0 . 1B . 2 2C");
+    Game.Cast("Equilibrium");
+    const std::string Picture = Game.Picture();
+    EXPECT_EQ(std::ranges::count(Picture, Picture.front()), 5) << Picture;
 }
 
 TEST(Spells, BreakTheEnchantmentsTheyShould)

@@ -64,6 +64,34 @@ TEST(Turn, AllowsOnePaidSpellWhichAnExtraTurnDoesNotRenew)
     EXPECT_TRUE(Manager.IsCastable(Spell));
 }
 
+TEST(Turn, OpensALockedColourAsSoonAsTheHumanTurnsTranquil)
+{
+    TTextCombat Game("1 0A 2 4 1B / 3 0 5 4 1");
+    Game.Enchant(ColorLock, 1);
+    Game.Players[0].Magic.Refill();
+    Game.RunToHuman();
+    ASSERT_EQ(Game.Players[0].GetMoveGain(1), Unavailable);
+
+    ASSERT_TRUE(Game.Combat.Manager.CommitSpellChoice(Game.Spell("Tranquillity")));
+    Game.Combat.Tick();
+    EXPECT_EQ(Game.Players[0].GetMoveGain(1), 1);
+}
+
+TEST(Turn, OfASkippedHumanIsPlayedLessWellInAnEasyScenario)
+{
+    const auto TakesTheLargerGain = [](bool EasyMode) {
+        return Frequency(200, [&](std::uint64_t Seed) {
+            TTextCombat Game("1B 2 2 2 0A 3 4C", Seed);
+            Game.Combat.Settings.EasyMode = EasyMode;
+            Game.Combat.Manager.SkipMode = true;
+            Game.Combat.Tick();
+            return Game.Players[0].Usage.GetColorUses(2) == 1;
+        });
+    };
+    EXPECT_EQ(TakesTheLargerGain(false), 1);
+    EXPECT_NEAR(TakesTheLargerGain(true), 0.5, 0.1);
+}
+
 TEST(Turn, OfADazedHumanIsPlayedForIt)
 {
     const auto RoundsAsked = [](std::string_view Curse, bool Tranquil) {

@@ -193,7 +193,8 @@ void TGameMap::RemoveFlashedSlot(TPoint Centre)
 
 void TGameMap::Dissolve(TPoint Pos)
 {
-    Cells[Pos].MakePlain(Cells[Pos].Variant);
+    // A centre that was never picked up still holds its content, which may be no picture of a cell.
+    Cells[Pos].MakePlain(Cells[Pos].Variant % CellVariantCount);
     Combat.Listener().SlotCellDissolved(Pos);
 }
 

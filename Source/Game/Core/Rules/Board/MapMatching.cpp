@@ -8,6 +8,18 @@
 namespace Game {
 namespace {
 
+/// A whole number drawn from `Choices` values, counting up from `Least`.
+struct TDrawnLevel {
+    int Least;
+    int Choices;
+
+    int Draw(TRandom& Random) const { return Least + Random(Choices); }
+};
+
+constexpr TDrawnLevel LevelPerTick{8, 8};
+constexpr TDrawnLevel WaveSpreadsAbove{24, 16};
+constexpr TDrawnLevel FlashSpreadsAbove{48, 32};
+
 bool IsAnimated(const TCellMatch& Match)
 {
     return Match.State != TMatchState::Idle && Match.State != TMatchState::Settled;
@@ -27,11 +39,6 @@ bool Advance(TCellMatch& Match)
     }
     Match.Level = std::min(Match.Level + Match.Rate, FullMatchLevel);
     return Match.Level == FullMatchLevel || IsReadyToSpread(Match);
-}
-
-int RandomRate(TRandom& Random)
-{
-    return Random(8) + 8;
 }
 
 /// Certain for two thirds of the blast's reach, then falling to nothing.
@@ -156,7 +163,7 @@ void TMapMatching::StartWaveCell(TPoint Pos, TCellColor Requested, TMatchEffect 
     Match.State = TMatchState::Recoloring;
     Match.Effect = Effect;
     Match.RequestedColor = Match.TargetColor = Requested;
-    Match.SpreadThreshold = Combat.Random(16) + 24;
+    Match.SpreadThreshold = WaveSpreadsAbove.Draw(Combat.Random);
     Enlist(Pos, Distance);
 
     if (!IsCellColor(Requested))
@@ -173,7 +180,7 @@ void TMapMatching::StartCaptureCell(TPoint Pos, int Distance)
     TBoardCell& Cell = Combat.Map.Cells[Pos];
     Cell.Match.State = TMatchState::Flashing;
     Cell.Match.TargetColor = Cell.Color;
-    Cell.Match.SpreadThreshold = Combat.Random(32) + 48;
+    Cell.Match.SpreadThreshold = FlashSpreadsAbove.Draw(Combat.Random);
     Enlist(Pos, Distance);
 
     PickUp(Pos);
@@ -185,7 +192,7 @@ void TMapMatching::Enlist(TPoint Pos, int Distance)
 {
     TCellMatch& Match = Combat.Map.Cells[Pos].Match;
     Match.Level = 0;
-    Match.Rate = RandomRate(Combat.Random);
+    Match.Rate = LevelPerTick.Draw(Combat.Random);
     Match.WaveDistance = Distance;
     if (!std::exchange(Match.Listed, true))
         Animated.push_back(Pos);

@@ -24,7 +24,7 @@ private:
 
     TRandom& Random;
     std::vector<TMapOrigin> Items;
-    std::array<std::vector<TPoint>, 3> Pools;
+    std::array<std::vector<TPoint>, 3> Pools; ///< One for each `TOriginType`.
 };
 
 } // namespace Game

@@ -8,6 +8,19 @@
 namespace Game {
 namespace {
 
+constexpr int BoardLengthPerAbundanceRing = 3;
+
+namespace Monopoly {
+constexpr int Cells = 10;
+constexpr int AreaPerBonusCell = 20;
+constexpr int MostBonusCells = 20;
+} // namespace Monopoly
+
+namespace HeadStart {
+constexpr int Cells = 16;
+constexpr double BoardCellsPerBonusCell = 40;
+} // namespace HeadStart
+
 /// Certain for the first half of the rings, then fading out.
 float AbundanceChance(int RingsLeft, int Rings)
 {
@@ -24,7 +37,7 @@ void TAbundance::CastAbundance()
     for (const TPoint Pos : Ring)
         Map.Visit(Map.Cells[Pos]);
 
-    const int Rings = std::max(Map.Cells.Width(), Map.Cells.Height()) / 3;
+    const int Rings = std::max(Map.Cells.Width(), Map.Cells.Height()) / BoardLengthPerAbundanceRing;
     int RingsLeft = Rings;
     while (!Ring.empty()) {
         const bool HeldFreeCells = EnrichRing(Ring, AbundanceChance(RingsLeft, Rings));
@@ -77,13 +90,13 @@ void TAbundance::CastWhirlwind()
 
 void TAbundance::CastMonopoly(int Slot)
 {
-    if (const TGamePlayer* Player = Players.GetPlayer(Slot))
-        GrowArea(Slot, Player->Area + std::min(Player->Area / 20, 20) + 10);
+    const int Area = Players[Slot].Area;
+    GrowArea(Slot, Area + Monopoly::Cells + std::min(Area / Monopoly::AreaPerBonusCell, Monopoly::MostBonusCells));
 }
 
 void TAbundance::GrowByMapSize(int Slot)
 {
-    GrowArea(Slot, Round(Map.CountPresentCells() / 40.0) + 16);
+    GrowArea(Slot, HeadStart::Cells + Round(Map.CountPresentCells() / HeadStart::BoardCellsPerBonusCell));
 }
 
 void TAbundance::GrowArea(int Slot, int Size)

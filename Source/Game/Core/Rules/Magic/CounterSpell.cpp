@@ -15,9 +15,11 @@ constexpr double CounterChancePerStrength = 0.125;
 constexpr double ManaLeakChance = 0.25;
 constexpr int StupefyPeriod = 3;
 constexpr int GrantedSuppressionStrength = 4;
+constexpr int CapacityPerDrainedPoint = 3;
 
 namespace FreeRefill {
 constexpr double Chance = 0.2;
+constexpr float LowFill = 0.5f;
 constexpr double WhenLow = 1.5;
 constexpr double ForVelunia = 1.3;
 constexpr double WhenFlagged = 1.25;
@@ -25,23 +27,39 @@ constexpr double DominionChance = 0.15;
 constexpr int TriesPerDominion = 2;
 } // namespace FreeRefill
 
+namespace Reward {
+constexpr int TriumphsBehind = 2;
+constexpr float TriumphWeight = 0.5f;
+constexpr float FullestToRefill = 0.6f;
+constexpr double DampingPerCapacity = 0.333;
+constexpr int FastStarts = 2;
+} // namespace Reward
+
+namespace Handicap {
+constexpr float FierceFill = 0.7f;
+constexpr float SteadyFill = 0.4f;
+constexpr float HardModeFill = 0.3f;
+} // namespace Handicap
+
 enum TReward { TriumphReward, SpellReward, RefillReward, CapacityReward, FastStartReward };
 
 TReward DrawReward(TCombat& Combat, const TGamePlayer& Player)
 {
     const TPlayerMagic& Magic = Player.Magic;
     const TPawnStanding* Pawn = Combat.Settings.QuickPlay ? nullptr : Combat.PawnOf(Player);
-    const auto FarAhead = [&](const TPawnStanding& Rival) { return Rival.Triumphs >= Pawn->Triumphs + 2; };
+    const auto FarAhead = [&](const TPawnStanding& Rival) {
+        return Rival.Triumphs >= Pawn->Triumphs + Reward::TriumphsBehind;
+    };
 
     TIntProbList Rewards;
     if (Pawn && std::ranges::any_of(Combat.Pawns, FarAhead))
-        Rewards.Add(TriumphReward, 0.5f);
+        Rewards.Add(TriumphReward, Reward::TriumphWeight);
     if (SpellCollectionRatio(Combat.Book, Player.WizardIndex, Magic) < 1 && HasGrantableSpellLeft(Combat, Player.Slot))
         Rewards.Add(SpellReward, 1);
-    if (Magic.GetFillRatio() <= 0.6f)
+    if (Magic.GetFillRatio() <= Reward::FullestToRefill)
         Rewards.Add(RefillReward, 1 - Magic.GetFillRatio());
-    Rewards.Add(CapacityReward, Ratio(1, 0.333 * Magic.GetTotalCapacity() + 1));
-    if (Pawn && Pawn->FastStartStock < 2)
+    Rewards.Add(CapacityReward, Ratio(1, Reward::DampingPerCapacity * Magic.GetTotalCapacity() + 1));
+    if (Pawn && Pawn->FastStartStock < Reward::FastStarts)
         Rewards.Add(FastStartReward, 1);
     return static_cast<TReward>(Rewards.Pick(Combat.Random));
 }
@@ -49,10 +67,10 @@ TReward DrawReward(TCombat& Combat, const TGamePlayer& Player)
 /// How full a computer's magic is to be when a region's combat begins.
 float HandicapFill(const TPawnStanding& Pawn, const TCombatSettings& Settings)
 {
-    const float ByTemperament = Pawn.ControlKind == Temperament::Fierce   ? 0.7f
-                                : Pawn.ControlKind == Temperament::Steady ? 0.4f
+    const float ByTemperament = Pawn.ControlKind == Temperament::Fierce   ? Handicap::FierceFill
+                                : Pawn.ControlKind == Temperament::Steady ? Handicap::SteadyFill
                                                                           : 0;
-    return (Settings.EasyMode ? ByTemperament / 2 : ByTemperament) + (Settings.HardMode ? 0.3f : 0);
+    return (Settings.EasyMode ? ByTemperament / 2 : ByTemperament) + (Settings.HardMode ? Handicap::HardModeFill : 0);
 }
 
 } // namespace
@@ -92,7 +110,7 @@ void TCounterSpell::ApplyLeakage(int Slot)
 void TCounterSpell::RollFreeRefill()
 {
     double Chance = FreeRefill::Chance;
-    if (Self.Magic.GetFillRatio() <= 0.5f)
+    if (Self.Magic.GetFillRatio() <= FreeRefill::LowFill)
         Chance *= FreeRefill::WhenLow;
     if (Self.IsVeluniaWizard(Combat.Book.Wizards))
         Chance *= FreeRefill::ForVelunia;
@@ -139,7 +157,7 @@ void TCounterSpell::DrainCapacity(int Slot)
     if (!Player)
         return;
     ChangeMagic(
-        Slot, (Player->Magic.GetTotalCapacity() - 1) / 3 + 1,
+        Slot, (Player->Magic.GetTotalCapacity() - 1) / CapacityPerDrainedPoint + 1,
         [](const TPlayerMagic& Magic, TMagicColor Color) -> float { return Magic.GetCapacity(Color); },
         [](TPlayerMagic& Magic, TMagicColor Color) { Magic.LoseCapacity(Color); });
 }
@@ -183,7 +201,9 @@ void TCounterSpell::MagicGemReward(int Slot)
     case SpellReward: TSpellGiving(Combat.Book, Random).GrantSpell(*Player); break;
     case RefillReward: RefillMagic(Slot); break;
     case CapacityReward: GrantCapacity(Slot); break;
-    case FastStartReward: Pawn->FastStartStock = std::min(Pawn->FastStartStock + 2, 3); break;
+    case FastStartReward:
+        Pawn->FastStartStock = std::min(Pawn->FastStartStock + Reward::FastStarts, MaxFastStartStock);
+        break;
     }
 }
 

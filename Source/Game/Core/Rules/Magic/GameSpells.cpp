@@ -75,6 +75,9 @@ void TakeEffect(TCombat& Combat, std::string_view Key, int Spell)
     if (const TEnchantmentSpell* Lasting = FindEnchantmentSpell(Key)) {
         Combat.Enchantments.Add(Lasting->Kind, Spell, Lasting->Strength, Lasting->Turns, Combat.Players.Current);
         SitOutThisTurn(Combat.Flags, Lasting->Kind);
+
+        // Tranquillity opens locked colours for the move that the caster has yet to make.
+        Combat.Map.UpdatePlayerAreas();
         Combat.Listener().EnchantmentsChanged();
     }
     for (const TInstantSpell& Instant : InstantSpells)

@@ -20,6 +20,8 @@ constexpr int Blind = 1;
 
 constexpr int CellsPerArmageddonBomb = 20;
 constexpr int GemsPerSpell = 8;
+constexpr double FertilityShareNearCaster = 5 / 8.0;
+constexpr double FertilityGreenShare = 3 / 8.0;
 constexpr float TransmuteSlotChance = 0.25f;
 
 } // namespace
@@ -67,11 +69,10 @@ void TSpawnbomb::CastVengeance()
 void TSpawnbomb::CastFertility()
 {
     Combat.Matching.Reset();
-    TCellList Candidates =
-        Map.Select([](const TBoardCell& Cell) { return Cell.IsFreeColorCell() && Cell.Variant < CellVariantCount; });
+    TCellList Candidates = FreeColorCells();
     const int Gems = std::min(GemsPerSpell, CountOf(Candidates));
-    const int GemsNearCaster = Round(Gems * 5 / 8.0);
-    const int GreenGems = Round(Gems * 3 / 8.0);
+    const int GemsNearCaster = Round(Gems * FertilityShareNearCaster);
+    const int GreenGems = Round(Gems * FertilityGreenShare);
     const int SampleSize = Combat.Flags.EasyAICast ? Sample::Blind : Sample::Gem;
     const TSpellAim FromCaster(Combat, TMeasuredFrom::CasterAlone);
     const TSpellAim FromSide(Combat);

@@ -5,6 +5,13 @@
 #include "Game/Core/Rules/RandomDraws.h"
 
 namespace Game {
+namespace {
+
+// Common, uncommon, rare.
+constexpr std::array CombatWeights{9.0f, 3.0f, 1.0f};
+constexpr std::array WorldMapWeights{16.0f, 4.0f, 1.0f};
+
+} // namespace
 
 void TSpellGiving::GrantCapacity(TPlayerMagic& Magic)
 {
@@ -16,12 +23,12 @@ void TSpellGiving::GrantCapacity(TPlayerMagic& Magic)
 
 void TSpellGiving::GrantSpell(TGamePlayer& Player)
 {
-    GrantSpell(Player.WizardIndex, Player.Magic, {9, 3, 1});
+    GrantSpell(Player.WizardIndex, Player.Magic, CombatWeights);
 }
 
 void TSpellGiving::GrantMiniPlayerSpell(int WizardIndex, TPlayerMagic& Magic)
 {
-    GrantSpell(WizardIndex, Magic, {16, 4, 1});
+    GrantSpell(WizardIndex, Magic, WorldMapWeights);
 }
 
 void TSpellGiving::GrantSpell(int WizardIndex, TPlayerMagic& Magic, const TClassWeights& Weights)

@@ -214,7 +214,9 @@ void SetupSlot(TCombat& Combat, int Slot, int WizardIndex)
     Player->ResetTurnGain();
     Player->WizardIndex = Wizard ? WizardIndex : -1;
     Player->Name = Wizard ? Wizard->Name : "Player " + std::to_string(Slot + 1);
-    Player->Magic = Wizard ? Wizard->Magic : TPlayerMagic();
+    Player->Magic.Reset();
+    if (Wizard)
+        Player->Magic.Assign(Wizard->Magic);
 }
 
 void GiveStartingMagic(TCombat& Combat, int Slot)
