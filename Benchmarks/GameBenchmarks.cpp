@@ -90,6 +90,20 @@ void CombatDrawing(benchmark::State& State, TPoint BoardSize)
     }
 }
 
+/// One of the largest shipped worlds, while the dice roll and the pawns walk.
+void WorldMapFrame(benchmark::State& State)
+{
+    TGameHarness Harness;
+    Harness.Settings.LowQuality = true;
+    Harness.SkipTutorial();
+    Harness.InstallShippedScenarios();
+    Harness.StartCampaign(Harness.Folder / "maps/Tempest.mini");
+    Harness.Tick(TicksPerSecond);
+    Harness.Window.Painting = true;
+    for ([[maybe_unused]] const auto Iteration : State)
+        Harness.Tick();
+}
+
 /// From the archives on disk to the first frame after loading, with every sound decoded.
 void StartUp(benchmark::State& State)
 {
@@ -125,6 +139,7 @@ BENCHMARK_CAPTURE(CombatFrame, , SmallScreen, LargestBoard)->Name("Frame/Combat2
 BENCHMARK_CAPTURE(CombatDrawing, , CellsFilling(SmallScreen))->Name("Draw/BoardFillingTheView")->Apply(OverTenSeconds);
 BENCHMARK_CAPTURE(CombatDrawing, , LargestBoard)->Name("Draw/256x256Board")->Apply(OverTenSeconds);
 BENCHMARK(BlastFrame)->Name("Frame/Blast1920x1080")->Apply(OverTenSeconds);
+BENCHMARK(WorldMapFrame)->Name("Frame/WorldMap")->Apply(OverTenSeconds);
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -79,7 +79,11 @@ void TGameHarness::StartQuickPlay(const TCombatMap& Map)
 
 void TGameHarness::StartCampaign(const TSampleScenario& Scenario, const std::function<void(TCampaign&)>& SetUp)
 {
-    const TPath Archive = Scenario.Write(Folder.Path);
+    StartCampaign(Scenario.Write(Folder.Path), SetUp);
+}
+
+void TGameHarness::StartCampaign(const TPath& Archive, const std::function<void(TCampaign&)>& SetUp)
+{
     Start();
     TCampaign& Campaign = Game().Campaign;
     ASSERT_TRUE(Campaign.LoadScenario(Archive));

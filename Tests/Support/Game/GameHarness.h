@@ -58,6 +58,7 @@ public:
     /// Starts, and goes straight to the world map of a new campaign. The scenario is written to "maps";
     /// `SetUp` may change its line-up, in which the first player is a human with the mouse.
     void StartCampaign(const TSampleScenario& Scenario = {}, const std::function<void(TCampaign&)>& SetUp = {});
+    void StartCampaign(const TPath& Archive, const std::function<void(TCampaign&)>& SetUp = {});
 
     /// Has the tutorial's pages count as seen from the next start on.
     void SkipTutorial();
