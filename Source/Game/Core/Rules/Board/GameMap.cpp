@@ -11,6 +11,10 @@ namespace {
 /// A move by an area up to this size is too small to deserve an effect.
 constexpr int LargestPlainMove = 80;
 
+// Whole percents, so that a half is exactly a half when a strength is rounded.
+constexpr int GunpowderPercent = 30;
+constexpr int GunpowderPercentPerEntry = 10;
+
 constexpr std::array MoveEffects{TMatchEffect::Shine, TMatchEffect::Explosion, TMatchEffect::Rail, TMatchEffect::Smoke};
 
 } // namespace
@@ -165,10 +169,10 @@ int TGameMap::GetDynamiteStrength() const
 
 int TGameMap::BoostedByGunpowder(int Strength) const
 {
-    // In tenths, so that a half is exactly a half when it is rounded.
     const int Entries = Combat.Enchantments.CountKind(TEnchantmentKind::Gunpowder);
-    const int Tenths = Combat.Enchantments.HasKind(TEnchantmentKind::Gunpowder) ? 13 + Entries : 10;
-    return std::max(Round(Strength * Tenths / 10.0), 1);
+    const int Bonus = Combat.Enchantments.HasKind(TEnchantmentKind::Gunpowder) ? GunpowderPercent : 0;
+    const int Percent = 100 + Bonus + Entries * GunpowderPercentPerEntry;
+    return std::max(Round(Strength * Percent / 100.0), 1);
 }
 
 void TGameMap::RemoveLargeSlot(TPoint Centre)
