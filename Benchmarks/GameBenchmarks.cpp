@@ -90,6 +90,7 @@ void CombatDrawing(benchmark::State& State, TPoint BoardSize)
     }
 }
 
+<<<<<<< Updated upstream
 /// One of the largest shipped worlds, while the dice roll and the pawns walk.
 void WorldMapFrame(benchmark::State& State)
 {
@@ -99,6 +100,18 @@ void WorldMapFrame(benchmark::State& State)
     Harness.InstallShippedScenarios();
     Harness.StartCampaign(Harness.Folder / "maps/Tempest.mini");
     Harness.Tick(TicksPerSecond);
+=======
+/// The longest chain of buttons, with the cursor on one of them.
+void MainMenuFrame(benchmark::State& State)
+{
+    TGameHarness Harness;
+    Harness.Settings.LowQuality = true;
+    Harness.Start();
+    Harness.Frame().GameMode = ModeMainMenu;
+    Harness.Frame().CampaignActive = true;
+    Harness.MoveMouse(Harness.Frame().At(0.35f, 0.6f));
+    Harness.Tick(300);
+>>>>>>> Stashed changes
     Harness.Window.Painting = true;
     for ([[maybe_unused]] const auto Iteration : State)
         Harness.Tick();
@@ -139,7 +152,11 @@ BENCHMARK_CAPTURE(CombatFrame, , SmallScreen, LargestBoard)->Name("Frame/Combat2
 BENCHMARK_CAPTURE(CombatDrawing, , CellsFilling(SmallScreen))->Name("Draw/BoardFillingTheView")->Apply(OverTenSeconds);
 BENCHMARK_CAPTURE(CombatDrawing, , LargestBoard)->Name("Draw/256x256Board")->Apply(OverTenSeconds);
 BENCHMARK(BlastFrame)->Name("Frame/Blast1920x1080")->Apply(OverTenSeconds);
+<<<<<<< Updated upstream
 BENCHMARK(WorldMapFrame)->Name("Frame/WorldMap")->Apply(OverTenSeconds);
+=======
+BENCHMARK(MainMenuFrame)->Name("Frame/MainMenu")->Apply(OverTenSeconds);
+>>>>>>> Stashed changes
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
 } // namespace

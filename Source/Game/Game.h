@@ -6,6 +6,11 @@
 #include "Game/Campaign/Interludes/LogoMenu.h"
 #include "Game/Campaign/Interludes/StoryMenu.h"
 #include "Game/Campaign/Interludes/VolumeMenu.h"
+#include "Game/Campaign/Menus/Main/MainMenu.h"
+#include "Game/Campaign/Menus/Saves/LoadGameMenu.h"
+#include "Game/Campaign/Menus/Saves/SaveGameMenu.h"
+#include "Game/Campaign/Menus/Scenarios/SelectMinimapMenu.h"
+#include "Game/Campaign/Menus/Wizards/SelectWizardMenu.h"
 #include "Game/Campaign/Reports/RewardReport.h"
 #include "Game/Campaign/Reports/StatusReport.h"
 #include "Game/Campaign/Reports/VersusReport.h"
@@ -123,6 +128,11 @@ public:
     THintMenu HintMenu{Engine, Campaign, PlayerItemMenu};
 
     // Menus
+    TGameMainMenu MainMenu{Engine, Campaign, MusicScheduler};
+    TMinimapMenu MinimapMenu{Engine, Campaign, ScenarioList, ScenarioBrowser};
+    TWizardMenu WizardMenu{Engine, Campaign, StoryMenu};
+    TSaveGameMenu SaveGameMenu{Engine, Campaign};
+    TLoadGameMenu LoadGameMenu{Engine, Campaign};
 
 private:
     bool StartQuickPlay();
