@@ -90,7 +90,6 @@ void CombatDrawing(benchmark::State& State, TPoint BoardSize)
     }
 }
 
-<<<<<<< Updated upstream
 /// One of the largest shipped worlds, while the dice roll and the pawns walk.
 void WorldMapFrame(benchmark::State& State)
 {
@@ -100,7 +99,11 @@ void WorldMapFrame(benchmark::State& State)
     Harness.InstallShippedScenarios();
     Harness.StartCampaign(Harness.Folder / "maps/Tempest.mini");
     Harness.Tick(TicksPerSecond);
-=======
+    Harness.Window.Painting = true;
+    for ([[maybe_unused]] const auto Iteration : State)
+        Harness.Tick();
+}
+
 /// The longest chain of buttons, with the cursor on one of them.
 void MainMenuFrame(benchmark::State& State)
 {
@@ -111,7 +114,6 @@ void MainMenuFrame(benchmark::State& State)
     Harness.Frame().CampaignActive = true;
     Harness.MoveMouse(Harness.Frame().At(0.35f, 0.6f));
     Harness.Tick(300);
->>>>>>> Stashed changes
     Harness.Window.Painting = true;
     for ([[maybe_unused]] const auto Iteration : State)
         Harness.Tick();
@@ -152,11 +154,8 @@ BENCHMARK_CAPTURE(CombatFrame, , SmallScreen, LargestBoard)->Name("Frame/Combat2
 BENCHMARK_CAPTURE(CombatDrawing, , CellsFilling(SmallScreen))->Name("Draw/BoardFillingTheView")->Apply(OverTenSeconds);
 BENCHMARK_CAPTURE(CombatDrawing, , LargestBoard)->Name("Draw/256x256Board")->Apply(OverTenSeconds);
 BENCHMARK(BlastFrame)->Name("Frame/Blast1920x1080")->Apply(OverTenSeconds);
-<<<<<<< Updated upstream
 BENCHMARK(WorldMapFrame)->Name("Frame/WorldMap")->Apply(OverTenSeconds);
-=======
 BENCHMARK(MainMenuFrame)->Name("Frame/MainMenu")->Apply(OverTenSeconds);
->>>>>>> Stashed changes
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
 } // namespace
