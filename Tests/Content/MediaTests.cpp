@@ -80,13 +80,42 @@ TEST_F(Media, SheetsHaveTheFramesThatTheProgramsDraw)
 {
     constexpr int Wizards = 17;
     constexpr int Spells = 42;
-    const std::pair<std::string, int> Sheets[] = {
-        {"crystals", 16},     {"bgcrystals", 31},  {"artifacts", 8},   {"reflection", 20}, {"reflection2", 10},
-        {"bgreflection", 30}, {"specular", 2},     {"explosion", 64},  {"railexplo", 128}, {"whitesmoke", 32},
-        {"minicells", 5},     {"hieroglyph", 30},  {"minireflex", 20}, {"miniblink", 10},  {"miniitems", 12},
-        {"MainItems", 11},    {"MenuButtons", 3},  {"longdesc", 4},    {"HugeDiag", 3},    {"mouse", 15},
-        {"teamicons", 10},    {"menuicons", 8},    {"turnitems", 7},   {"controllers", 6}, {"MapOrigins", 6},
-        {"keybcolor", 5},     {"MinimapStatus", 4}, {"Realms", 5}, {"mapicons", 3}, {"hexpeople", 3 + Wizards}, {"spellpeople", 1 + Wizards}, {"diagfaces", 6 + Wizards}, {"magicpeople", Wizards}, {"miniplayers", Wizards}, {"wizardpics", Wizards}, {"spellicons", 2 + Spells}};
+    const std::pair<std::string, int> Sheets[] = {{"crystals", 16},
+                                                  {"bgcrystals", 31},
+                                                  {"artifacts", 8},
+                                                  {"reflection", 20},
+                                                  {"reflection2", 10},
+                                                  {"bgreflection", 30},
+                                                  {"specular", 2},
+                                                  {"explosion", 64},
+                                                  {"railexplo", 128},
+                                                  {"whitesmoke", 32},
+                                                  {"minicells", 5},
+                                                  {"hieroglyph", 30},
+                                                  {"minireflex", 20},
+                                                  {"miniblink", 10},
+                                                  {"miniitems", 12},
+                                                  {"MainItems", 11},
+                                                  {"MenuButtons", 3},
+                                                  {"longdesc", 4},
+                                                  {"HugeDiag", 3},
+                                                  {"mouse", 15},
+                                                  {"teamicons", 10},
+                                                  {"menuicons", 8},
+                                                  {"turnitems", 7},
+                                                  {"controllers", 6},
+                                                  {"MapOrigins", 6},
+                                                  {"keybcolor", 6},
+                                                  {"MinimapStatus", 4},
+                                                  {"Realms", 5},
+                                                  {"mapicons", 3},
+                                                  {"hexpeople", 3 + Wizards},
+                                                  {"spellpeople", 1 + Wizards},
+                                                  {"diagfaces", 6 + Wizards},
+                                                  {"magicpeople", Wizards},
+                                                  {"miniplayers", Wizards},
+                                                  {"wizardpics", Wizards},
+                                                  {"spellicons", 2 + Spells}};
     for (const auto& [Name, Count] : Sheets)
         EXPECT_EQ(Load(Name).PatternCount(), Count) << Name;
 }

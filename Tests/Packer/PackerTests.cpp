@@ -1,11 +1,13 @@
 #include "Framework/ImageRecord.h"
 #include "Packer/Cache.h"
 #include "Packer/Pack.h"
+#include "Packer/Scenarios/ScenarioJobs.h"
 #include "Packer/Sheets/Expression.h"
 #include "Packer/Sheets/SheetJobs.h"
 #include "Packer/Sources.h"
 #include "Packer/Texts/TextJobs.h"
 #include "Shared/Archive/ArchiveAccess.h"
+#include "Shared/Maps/ScenarioArchive.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +153,96 @@ TEST_F(Packing, RepeatsByteForByteWithoutACache)
     remove_all(Project / "Output");
     Run();
     EXPECT_EQ(ReadFile(Project / "Output/media.data"), First);
+}
+
+/// One scenario with one map, in which a test may replace a piece of text.
+class ScenarioPacking : public Packing {
+protected:
+    ScenarioPacking()
+    {
+        Kinds = {{PlanScenarios}};
+        Write("Content/Art/Banners/Frame.svg", R"(<sheet width="2" height="2"><frame/></sheet>)");
+        WriteSources();
+    }
+
+    void WriteSources(std::string_view From = "", std::string_view To = "") const
+    {
+        const auto Changed = [&](std::string Text) {
+            const std::size_t At = Text.find(From);
+            return At == Text.npos ? Text : Text.replace(At, From.size(), To);
+        };
+        Write("Content/Maps/Isle.xml", Changed(R"(<map name="Isle" gems="3" loose="true">
+  <floor sign="." hint="Sand" method="Sparse" colors="red:2 blue"/>
+  <board>
+    W + + ~ K
+     + 5 +   X
+    # + + g B
+  </board>
+</map>)"));
+        Write("Content/Scenarios/Voyage.xml", Changed(R"(<scenario title="Voyage" wizards="3" humans="1" team="2"
+    triumphs="4" rewards="1" magic="None" difficulty="Harder">
+  <region sign="a" hint="Port" color="#102030" land="red" guardian="Never" maps="Isle"/>
+  <board>
+    a@      a!
+      a   a
+  </board>
+</scenario>)"));
+    }
+
+    const TPath Archive = Project / "Output/maps/Voyage.mini";
+};
+
+TEST_F(ScenarioPacking, SignsBecomeTheCellsTheyAreDrawnAt)
+{
+    Run();
+    const TCombatMap Map = ReadMapFromArchive(Archive, "Isle.map").value();
+    const auto At = [&](int X, int Y) { return Map.Cells[{X, Y}]; };
+    ASSERT_EQ(Map.Cells.Size(), TPoint(5, 3));
+    EXPECT_THAT(Map.Origins,
+                testing::ElementsAre(TMapOrigin{{0, 0}, TOriginType::Wizard}, TMapOrigin{{4, 1}, TOriginType::Golem}));
+    EXPECT_TRUE(At(1, 1).Kind == TCellKind::SlotCentre && At(1, 1).Content() == TSlotContent::Spell);
+    EXPECT_TRUE(At(3, 0).WallMark && At(3, 1).SolidWallMark && !At(0, 2).SolidWallMark && !At(0, 2).Present);
+    EXPECT_TRUE(At(4, 0).IsArtifact(TArtifactKind::Key));
+    EXPECT_TRUE(At(3, 2).Color == CellColor::Green && At(4, 2).HasGem && At(4, 2).Gem() == TMagicColor::Blue);
+    EXPECT_EQ(Map.Floors.GetItem(0)->Weights, (TIntProbList{{{CellColor::Red, 2}, {CellColor::Blue, 1}}}));
+    EXPECT_EQ(ReadFile(Project / "Output/maps/Isle.map"), WriteCombatMap(Map));
+
+    const TScenario Scenario = ReadScenarioFromArchive(Archive).value();
+    EXPECT_TRUE(Scenario.Header.IsHardMode());
+    EXPECT_EQ(Scenario.Regions.GetColor(0), 0xFF102030);
+    EXPECT_THAT(std::vector(Scenario.Cells.begin(), Scenario.Cells.end()),
+                testing::ElementsAreArray<TScenarioCell>(
+                    {{true, true, 0}, {}, {true, false, 0, ItemNewSpell}, {true, false, 0}, {true, false, 0}, {}}));
+}
+
+TEST_F(ScenarioPacking, RepeatsByteForByteSoThatSavedGamesStayValid)
+{
+    Run();
+    const std::string First = ReadSource(Archive);
+    remove_all(Project / "Cache");
+    remove_all(Project / "Output");
+    Run();
+    EXPECT_EQ(ReadSource(Archive), First);
+}
+
+TEST_F(ScenarioPacking, BadSourcesFailWithTheirNameAndTheReason)
+{
+    const std::array<std::string_view, 3> Cases[] = {
+        {"g B", "g Z", "Isle.xml: row 3, cell 5: \"Z\" means nothing"},
+        {"g B", "g  B", "Isle.xml: row 3, cell 5: \"B\" is out of line"},
+        {"W + +", "W + .", "Isle.xml: row 2, cell 2: a large slot needs a ring"},
+        {"+ 5 +", "+ . +", "Isle.xml: row 1, cell 2: a ring has no centre"},
+        {"X", ".", "Isle.xml: a map needs 2 to 12 origins"},
+        {"red:2", "pink", "Isle.xml: \"pink\" is none of red, green"},
+        {"gems=", "germs=", "Isle.xml: \"germs\" of <map> means nothing"},
+        {"humans=\"1", "humans=\"4", "Voyage.xml: \"humans\" of <scenario> must be 1 to 3"},
+        {"maps=\"Isle", "maps=\"Aisle", "Voyage.xml: there is no map \"Aisle\""},
+        {"a!", "b!", "Voyage.xml: row 1, cell 3: no region has the sign"},
+    };
+    for (const auto& [From, To, Reason] : Cases) {
+        WriteSources(From, To);
+        EXPECT_THAT([&] { Run(); }, ThrowsMessage<std::runtime_error>(HasSubstr(Reason)));
+    }
 }
 
 } // namespace

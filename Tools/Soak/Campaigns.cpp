@@ -1,13 +1,9 @@
 #include "Base/Lists.h"
-#include "Game/Campaign/Rules/Campaign.h"
-#include "Platform/Store/UserStore.h"
-#include "Shared/Archive/ArchiveAccess.h"
-#include "Shared/Text/GameMsgs.h"
+#include "Soak/CampaignPlayer.h"
 #include "Soak/Commands.h"
 #include "Soak/Simulation/Autoplay.h"
 #include "Soak/Simulation/RandomCombat.h"
 #include "Support/Scenarios/SampleScenario.h"
-#include "Support/TemporaryFolder.h"
 
 #include <fmt/core.h>
 
@@ -15,15 +11,6 @@ namespace Soak {
 namespace {
 
 using namespace Game;
-
-constexpr int MostRounds = 500;
-constexpr int MostTicksInARound = 200'000;
-
-void Require(bool Holds, const char* Complaint)
-{
-    if (!Holds)
-        throw TBrokenRule(Complaint);
-}
 
 void ScatterWorldMap(TScenario& Scenario, TRandom& Random)
 {
@@ -85,91 +72,37 @@ void FieldComputers(TCampaign& Campaign)
     }
 }
 
-/// Fights a campaign's combats as they come, and sends every round through a saved game.
-class TCampaignPlayer : public TCampaignListener {
-public:
-    explicit TCampaignPlayer(TCampaign& Played) : Campaign(Played) { Campaign.SetListener(this); }
-    ~TCampaignPlayer() override { Campaign.SetListener(nullptr); }
+void SaveAndReload(TCampaign& Campaign)
+{
+    TMiniPlayers Expected = Campaign.Players;
+    for (TMiniPlayer& Player : Expected)
+        Player.LastReward = TReward::None;
+    const int Round = Campaign.Manager.CampaignRound;
 
-    void PlayToVictory()
-    {
-        Campaign.Manager.NewCampaign();
-        while (PlayRound()) {
-            Require(Campaign.Manager.CampaignRound <= MostRounds, "nobody ever wins");
-            SaveAndReload();
-        }
-        Require(Campaign.Players[Winner].Triumphs >= Campaign.Map.TriumphsToWin, "the winner is short of triumphs");
-    }
-
-    int Combats = 0;
-
-private:
-    void CombatPrepared() override { CombatDue = true; }
-    void CampaignWon(int Player) override { Winner = Player; }
-
-    /// Plays up to the next roll of the dice; false when a victory comes first.
-    bool PlayRound()
-    {
-        const int Round = Campaign.Manager.CampaignRound;
-        for (int Tick = 0; Winner < 0 && Campaign.Manager.CampaignRound == Round; ++Tick) {
-            Require(Tick < MostTicksInARound, "a round never ends");
-            Campaign.Tick();
-            if (std::exchange(CombatDue, false)) {
-                PlayToEnd(Campaign.Combat);
-                ++Combats;
-            }
-        }
-        return Winner < 0;
-    }
-
-    void SaveAndReload()
-    {
-        TMiniPlayers Expected = Campaign.Players;
-        for (TMiniPlayer& Player : Expected)
-            Player.LastReward = TReward::None;
-        const int Round = Campaign.Manager.CampaignRound;
-
-        const TPath Slot = Campaign.Saves.Slots.SlotPath(0);
-        Require(Campaign.Saves.SaveGameToFile(Slot, "Soak"), "the game cannot be saved");
-        Campaign.Players.Clear();
-        Require(Campaign.Saves.LoadGameFromFile(Slot), "the saved game does not load");
-        Require(Campaign.Players == Expected && Campaign.Manager.CampaignRound == Round, "loading changed the game");
-    }
-
-    TCampaign& Campaign;
-    bool CombatDue = false;
-    int Winner = -1;
-};
+    const TPath Slot = Campaign.Saves.Slots.SlotPath(0);
+    Require(Campaign.Saves.SaveGameToFile(Slot, "Soak"), "the game cannot be saved");
+    Campaign.Players.Clear();
+    Require(Campaign.Saves.LoadGameFromFile(Slot), "the saved game does not load");
+    Require(Campaign.Players == Expected && Campaign.Manager.CampaignRound == Round, "loading changed the game");
+}
 
 } // namespace
 
 bool SoakCampaigns(const TSeeds& Seeds)
 {
-    TKeyCodes KeyCodes;
-    TRuleBook Book(KeyCodes);
-    TGameMessages Phrases;
-    TArchiveAccess Archives(FindProgramFolder());
-    if (!Phrases.LoadFromPath(Archives, "/wizards.data | phrases.txt") || !LoadRuleBook(Book, Archives, Phrases)) {
-        fmt::print("The game's spells and wizards cannot be read.\n");
-        return false;
-    }
-    for (int Spell = 0; Spell < Book.Spells.Count(); ++Spell)
-        KeyCodes.AddKey(Book.Spells.GetSpell(Spell)->UseCode);
-
     int Rounds = 0;
     int LongestCampaign = 0;
     int Combats = 0;
     const bool Sound = Seeds.PlayEach([&](std::uint64_t Seed) {
-        const TTemporaryFolder Folder;
-        TUserStore Store(Folder / "store");
-        TRandom Random(Seed);
-        TCombat Combat(Book, Random);
-        TCampaign Campaign({Book, KeyCodes, Store, Phrases, Combat, Folder.Path});
-        Require(Campaign.LoadScenario(MakeRandomScenario(Seed, Random).Write(Folder.Path)), "the scenario is refused");
+        TCampaignPlayer Player(Seed);
+        TCampaign& Campaign = Player.Campaign;
+        for (int Spell = 0; Spell < Campaign.Book.Spells.Count(); ++Spell)
+            Campaign.KeyCodes.AddKey(Campaign.Book.Spells.GetSpell(Spell)->UseCode);
+        Require(Campaign.LoadScenario(MakeRandomScenario(Seed, Campaign.Random).Write(Player.Folder.Path)),
+                "the scenario is refused");
         FieldComputers(Campaign);
 
-        TCampaignPlayer Player(Campaign);
-        Player.PlayToVictory();
+        Player.PlayToVictory([&] { SaveAndReload(Campaign); });
         Rounds += Campaign.Manager.CampaignRound;
         LongestCampaign = std::max(LongestCampaign, Campaign.Manager.CampaignRound);
         Combats += Player.Combats;

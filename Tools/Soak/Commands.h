@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace Soak {
 
@@ -12,11 +13,16 @@ struct TSeeds {
 
     /// Plays each, and prints the seed and the reason of every game that throws. True when none did.
     bool PlayEach(const std::function<void(std::uint64_t Seed)>& Play) const;
+
+    /// The same on all processors at once. It speaks only of failures, which it puts down to the subject.
+    bool PlayTogether(std::string_view Subject, const std::function<void(std::uint64_t Seed)>& Play) const;
 };
 
 // Each command has a file of its own and a row in Main.cpp, and returns whether all went well.
 
 bool SoakCombats(const TSeeds& Seeds);
 bool SoakCampaigns(const TSeeds& Seeds);
+bool SoakMaps(const TSeeds& Seeds);
+bool SoakScenarios(const TSeeds& Seeds);
 
 } // namespace Soak

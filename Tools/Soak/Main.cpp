@@ -1,7 +1,9 @@
 #include "Base/Text.h"
 #include "Soak/Commands.h"
 
+#include <atomic>
 #include <fmt/core.h>
+#include <thread>
 
 namespace Soak {
 namespace {
@@ -15,6 +17,8 @@ struct TCommand {
 constexpr TCommand Commands[] = {
     {"combats", "combats on generated boards, with every spell and computer level", SoakCombats},
     {"campaigns", "campaigns between computers, saved and loaded again every round", SoakCampaigns},
+    {"maps", "the shipped maps between equal computers, with each origin moving first", SoakMaps},
+    {"scenarios", "the same, then the shipped scenarios to a winner: rounds, wizards and spells", SoakScenarios},
 };
 
 int ShowUsage()
@@ -54,6 +58,28 @@ bool TSeeds::PlayEach(const std::function<void(std::uint64_t)>& Play) const
     }
     fmt::print("{} played, {} failed\n", Count, Failures);
     return Failures == 0;
+}
+
+bool TSeeds::PlayTogether(std::string_view Subject, const std::function<void(std::uint64_t)>& Play) const
+{
+    std::atomic<std::uint64_t> Next = First;
+    std::atomic<bool> Sound = true;
+    const auto PlayWhatIsLeft = [&] {
+        for (std::uint64_t Seed = Next++; Seed < First + Count; Seed = Next++) {
+            try {
+                Play(Seed);
+            } catch (const std::exception& Fault) {
+                fmt::print("{}, seed {} failed: {}\n", Subject, Seed, Fault.what());
+                Sound = false;
+            }
+        }
+    };
+
+    std::vector<std::jthread> Pool;
+    for (unsigned Threads = std::max(1U, std::thread::hardware_concurrency()); Threads > 0; --Threads)
+        Pool.emplace_back(PlayWhatIsLeft);
+    Pool.clear();
+    return Sound;
 }
 
 } // namespace Soak

@@ -31,23 +31,22 @@ constexpr std::string_view ColorNames[] = {"red",   "green",  "cyan", "yellow", 
 
 constexpr char RingSign = '+';
 constexpr char GapSign = '~';
-constexpr char WallSign = '#';
+constexpr char PitSign = '#';
+constexpr char RockSign = ' ';
 
-/// Words such as "red" or "red:3". The colours left out stay in the list without weight, as the editor keeps them.
+/// Words such as "red" or "red:3"; with none, all colours are equally likely.
 TIntProbList ParseWeights(const std::vector<std::string>& Words)
 {
-    TIntProbList Weights = TIntProbList::Uniform(CellColorCount);
-    if (Words.empty())
-        return Weights;
-
-    for (TWeightedKey& Entry : Weights.Entries)
-        Entry.Weight = 0;
+    TIntProbList Weights;
     for (const std::string& Word : Words) {
         const std::vector<std::string_view> Parts = Split(Word, ':');
-        Weights.Find(IndexOfWord(Parts[0], ColorNames))->Weight =
-            Parts.size() > 1 ? static_cast<float>(ParseNumber(Parts[1])) : 1;
+        const double Weight = Parts.size() > 1 ? ParseNumber(Parts[1]) : 1;
+        if (Weight <= 0)
+            throw std::runtime_error(fmt::format("the weight of \"{}\" must be above 0", Word));
+        Weights.Add(IndexOfWord(Parts[0], ColorNames), static_cast<float>(Weight));
     }
-    return Weights;
+    std::ranges::sort(Weights.Entries, {}, &TWeightedKey::Key);
+    return Words.empty() ? TIntProbList::Uniform(CellColorCount) : Weights;
 }
 
 TMapFloors ParseFloors(pugi::xml_node Root)
@@ -91,12 +90,12 @@ public:
     }
 
 private:
-    char SignAt(TPoint Pos) const { return Signs.Contains(Pos) && !Signs[Pos].empty() ? Signs[Pos].front() : ' '; }
+    char SignAt(TPoint Pos) const { return Signs.Contains(Pos) && !Signs[Pos].empty() ? Signs[Pos].front() : RockSign; }
 
     void ReadCell(TPoint Pos)
     {
         const char Sign = SignAt(Pos);
-        if (Sign == ' ' || Sign == GapSign || Sign == WallSign)
+        if (Sign == RockSign || Sign == GapSign || Sign == PitSign)
             MakeHole(Pos, Sign);
         else if (const auto Floor = Meaning<int>(Sign, FloorSigns.substr(0, Map.Floors.Count())))
             Map.SetCellFloor(Pos, *Floor);
@@ -119,7 +118,7 @@ private:
         Map.RemoveCell(Pos);
         if (Sign == GapSign)
             Map.MarkWall(Pos);
-        else if (Sign == WallSign)
+        else if (Sign == RockSign)
             Map.MarkSolidWall(Pos);
     }
 

@@ -71,11 +71,12 @@ void AutoTick(TCombat& Combat)
         ActForHuman(Combat);
 }
 
-void PlayToEnd(TCombat& Combat)
+int PlayToEnd(TCombat& Combat)
 {
     int Round = Combat.CombatRound;
     int TicksInRound = 0;
-    while (!Combat.Manager.CombatOver) {
+    int Ticks = 0;
+    for (; !Combat.Manager.CombatOver; ++Ticks) {
         AutoTick(Combat);
         if (Combat.Map.IsIdle())
             CheckIdleCombat(Combat);
@@ -84,6 +85,7 @@ void PlayToEnd(TCombat& Combat)
         Require(++TicksInRound < MostTicksInARound, Combat.Players.GetCurrentPlayer(), "never ends its turn");
     }
     Combat.Players.RecordCombatResult();
+    return Ticks;
 }
 
 } // namespace Soak

@@ -12,6 +12,12 @@ public:
     using std::logic_error::logic_error;
 };
 
+inline void Require(bool Holds, const char* Complaint)
+{
+    if (!Holds)
+        throw TBrokenRule(Complaint);
+}
+
 /// Throws unless the areas agree with the cells and every player's magic is in range.
 void CheckIdleCombat(const Game::TCombat& Combat);
 
@@ -19,7 +25,7 @@ void CheckIdleCombat(const Game::TCombat& Combat);
 void AutoTick(Game::TCombat& Combat);
 
 /// Ticks until the combat is over, checking it whenever the board is idle, and records the result.
-/// Throws when a turn never ends.
-void PlayToEnd(Game::TCombat& Combat);
+/// Throws when a turn never ends. Returns how many ticks it took.
+int PlayToEnd(Game::TCombat& Combat);
 
 } // namespace Soak
