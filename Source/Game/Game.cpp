@@ -168,6 +168,17 @@ void TGame::RestoreCampaign()
     Campaign.Saves.DeleteAutoSave();
 }
 
+bool TGame::IsScreenShown() const
+{
+    switch (Engine.Frame.GameMode) {
+    case ModeWorldMap: return Campaign.Manager.WhiteOut == 0;
+    case ModeStatus: return StatusReport.IsFullyShown();
+    case ModeReward: return RewardReport.IsFullyShown();
+    case ModeCombat: return ManagerView.IsFullyShown();
+    default: return true;
+    }
+}
+
 bool TGame::AcceptPress()
 {
     if (Loader.HasFailed())

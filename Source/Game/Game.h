@@ -11,6 +11,9 @@
 #include "Game/Campaign/Menus/Saves/SaveGameMenu.h"
 #include "Game/Campaign/Menus/Scenarios/SelectMinimapMenu.h"
 #include "Game/Campaign/Menus/Wizards/SelectWizardMenu.h"
+#include "Game/Campaign/Menus/Tutorial/TutorialMenu.h"
+#include "Game/Campaign/Menus/Unlocked/UnlockedMenu.h"
+#include "Game/Campaign/Menus/Victory/PlayerVictoryMenu.h"
 #include "Game/Campaign/Reports/RewardReport.h"
 #include "Game/Campaign/Reports/StatusReport.h"
 #include "Game/Campaign/Reports/VersusReport.h"
@@ -82,6 +85,7 @@ public:
     TMinimapListBrowser ScenarioBrowser{ScenarioList, Engine.Archives.Folder};
 
     // On every screen
+    TTutorialMenu TutorialMenu{Engine, Campaign, [this] { return IsScreenShown(); }};
     TMusicScheduler MusicScheduler{Engine};
     TGameLoader Loader{Engine, MusicScheduler.Playlist};
     TGameMouse Mouse{Engine};
@@ -127,6 +131,10 @@ public:
     TPlayerItemMenu PlayerItemMenu{Engine, Campaign};
     THintMenu HintMenu{Engine, Campaign, PlayerItemMenu};
 
+    // The end of a campaign
+    TVictoryMenu VictoryMenu{Engine, Campaign, VictoryStatusReport};
+    TUnlockedMenu UnlockedMenu{Engine, Campaign, ScenarioList, ScenarioBrowser};
+
     // Menus
     TGameMainMenu MainMenu{Engine, Campaign, MusicScheduler};
     TMinimapMenu MinimapMenu{Engine, Campaign, ScenarioList, ScenarioBrowser};
@@ -136,6 +144,9 @@ public:
 
 private:
     bool StartQuickPlay();
+
+    /// Whether the active screen has faded in, if it is one that has a tutorial page.
+    bool IsScreenShown() const;
     /// Goes back to where the campaign stood before a combat that was broken off.
     void RestoreCampaign();
     bool IsRunning() const { return Loader.HasFinished() && !Loader.HasFailed(); }

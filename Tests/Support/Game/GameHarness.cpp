@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace Game {
 
@@ -133,6 +134,14 @@ bool TGameHarness::TickUntilMode(TGameMode Mode, int Limit)
     return TickUntil([&] { return Frame().GameMode == Mode; }, Limit);
 }
 
+bool TGameHarness::AwaitScanner(const std::function<bool()>& Condition)
+{
+    const TDuration GiveUp = SteadyTime() + std::chrono::minutes(1);
+    for (Game().RenderFrame(); !Condition() && SteadyTime() < GiveUp; Game().RenderFrame())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Condition();
+}
+
 void TGameHarness::MoveMouse(TVec2 Position)
 {
     Game().MouseMove(Round(Position));
@@ -187,6 +196,16 @@ void TGameHarness::AddToGallery(std::string_view Name)
     if (const std::optional<TPath> File = GalleryFile(fmt::format("Game/{}", Name))) {
         EXPECT_TRUE(Window.SaveFrame(*File));
     }
+}
+
+void TGameHarness::AddToGalleryAtBothSizes(std::string_view Name)
+{
+    AddToGallery(Name);
+    const TPoint Size = Window.Size;
+    Resize({1920, 1080});
+    AddToGallery(fmt::format("{}Large", Name));
+    Resize(Size);
+    Game().RenderFrame();
 }
 
 int TGameHarness::TimesPlayed(std::string_view Sample) const

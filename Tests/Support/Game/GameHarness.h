@@ -72,6 +72,9 @@ public:
     [[nodiscard]] bool TickUntil(const std::function<bool()>& Condition, int Limit = 3000);
     [[nodiscard]] bool TickUntilMode(TGameMode Mode, int Limit = 3000);
 
+    /// Draws frames, with no tick, until the scenario scanner's thread has made the condition hold.
+    [[nodiscard]] bool AwaitScanner(const std::function<bool()>& Condition);
+
     void MoveMouse(TVec2 Position);
     void Click(TVec2 Position, TMouseButton Button = TMouseButton::Left);
     void PressKey(int VirtualKey, bool Ctrl = false);
@@ -83,6 +86,9 @@ public:
 
     /// Adds the present state to the gallery as "Game/<Name>", when a gallery is being made.
     void AddToGallery(std::string_view Name);
+
+    /// For a screen that follows the window's size: at the present one and at 1920 x 1080.
+    void AddToGalleryAtBothSizes(std::string_view Name);
 
     /// How often a sample, such as "ItemClick.ogg", has been played.
     int TimesPlayed(std::string_view Sample) const;
