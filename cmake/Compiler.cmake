@@ -2,7 +2,9 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# Some of the libraries ask for these, and a precompiled header only fits if everything has them.
+add_compile_options(-fPIC -pthread)
 
 # A build's bin/ is a program folder: the programs with their data beside them.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
@@ -25,7 +27,7 @@ endif()
 
 find_program(MIRAVEL_CCACHE ccache)
 if(MIRAVEL_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${MIRAVEL_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${MIRAVEL_CCACHE})
 endif()
 
 find_program(MIRAVEL_MOLD mold)

@@ -1,6 +1,7 @@
 # The few kinds of target this project has. Each takes the .cpp files of its folder, unless
 # SOURCES names them; RECURSE adds those of the subfolders. LINKS lists the libraries whose
 # headers the target's own headers include, USES those that only its sources need.
+# WIDGETS says that most of the sources include Qt's widgets.
 
 # Adds every folder below the given ones that has a CMakeLists.txt.
 function(miravel_add_folders)
@@ -14,11 +15,22 @@ function(miravel_add_folders)
 endfunction()
 
 macro(miravel_parse_target)
-    cmake_parse_arguments(Arg "RECURSE;DISPLAY;CONTENT;THREADS" "" "SOURCES;LINKS;USES;NEEDS" ${ARGN})
+    cmake_parse_arguments(Arg "RECURSE;WIDGETS;DISPLAY;CONTENT;THREADS" "" "SOURCES;LINKS;USES;NEEDS" ${ARGN})
     if(NOT Arg_SOURCES AND Arg_RECURSE)
         file(GLOB_RECURSE Arg_SOURCES CONFIGURE_DEPENDS *.cpp)
     elseif(NOT Arg_SOURCES)
         file(GLOB Arg_SOURCES CONFIGURE_DEPENDS *.cpp)
+    endif()
+endmacro()
+
+macro(miravel_choose_headers Target)
+    file(RELATIVE_PATH Folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(Arg_WIDGETS)
+        miravel_use_headers(${Target} WidgetHeaders)
+    elseif(Folder MATCHES "^Tests")
+        miravel_use_headers(${Target} TestHeaders)
+    else()
+        miravel_use_headers(${Target} StandardHeaders)
     endif()
 endmacro()
 
@@ -29,6 +41,7 @@ function(miravel_library Name)
     list(FILTER Arg_SOURCES EXCLUDE REGEX "/Main\\.cpp$")
     add_library(${Name} STATIC ${Arg_SOURCES})
     target_link_libraries(${Name} PUBLIC ${Arg_LINKS} PRIVATE ${Arg_USES})
+    miravel_choose_headers(${Name})
 endfunction()
 
 # miravel_tool(Name [RECURSE] [SOURCES ...] [LINKS ...]): a program for developers.
@@ -36,6 +49,7 @@ function(miravel_tool Name)
     miravel_parse_target(${ARGN})
     add_executable(${Name} ${Arg_SOURCES})
     target_link_libraries(${Name} PRIVATE ${Arg_LINKS})
+    miravel_choose_headers(${Name})
 endfunction()
 
 # miravel_program(Name LINKS ...): a program that players get, made of its folder's Main.cpp.
@@ -79,6 +93,7 @@ function(miravel_benchmarks File)
     cmake_path(GET File STEM Name)
     add_library(${Name} OBJECT ${File})
     target_link_libraries(${Name} PUBLIC ${Arg_LINKS} benchmark::benchmark)
+    miravel_use_headers(${Name} StandardHeaders)
     if(NOT TARGET Benchmarks)
         add_executable(Benchmarks)
         target_link_libraries(Benchmarks PRIVATE benchmark::benchmark_main)
