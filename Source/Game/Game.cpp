@@ -28,6 +28,7 @@ TGame::TGame(TEnvironment Environment, TCommandLine OwnCommandLine)
     Campaign.Saves.NoLoadCheck = CommandLine.NoLoadCheck;
     Engine.Timer.OnProcess = [this] { ProcessTick(); };
     ManagerView.OnCombatOver = [this] { CombatReport.ShowResults(); };
+    CampaignView.OnCampaignWon = [this](int Winner) { VictoryMenu.Winner = Winner; };
     ManagerView.OnBreakOff = [this] { RestoreCampaign(); };
 }
 
