@@ -176,7 +176,8 @@ bool TGame::IsScreenShown() const
     case ModeStatus: return StatusReport.IsFullyShown();
     case ModeReward: return RewardReport.IsFullyShown();
     case ModeCombat: return ManagerView.IsFullyShown();
-    default: return true;
+    case ModeWizardSetup: return WizardMenu.IsFullyShown();
+    default: return false;
     }
 }
 

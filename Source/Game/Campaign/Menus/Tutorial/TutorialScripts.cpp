@@ -1,6 +1,7 @@
 #include "Game/Campaign/Menus/Tutorial/TutorialScripts.h"
 
 #include "Base/Text.h"
+#include "Game/Core/Engine/Drawing/KeyCaps.h"
 #include "Game/Core/Engine/Drawing/Ornaments.h"
 #include "Game/Core/Engine/Drawing/Panels.h"
 
@@ -18,22 +19,24 @@ struct TRewardLine {
 };
 
 constexpr TRewardLine RewardLines[] = {
-    {&TGameImages::MiniItems, 5, "TutRewardBook"}, {&TGameImages::TurnItems, 0, "TutRewardMoves"},
-    {&TGameImages::MiniItems, 6, "TutRewardLife"}, {&TGameImages::MiniItems, 7, "TutRewardSlot"},
+    {&TGameImages::MiniItems, 5, "TutRewardBook"},   {&TGameImages::TurnItems, 0, "TutRewardMoves"},
+    {&TGameImages::MiniItems, 6, "TutRewardLife"},   {&TGameImages::MiniItems, 7, "TutRewardSlot"},
     {&TGameImages::MiniItems, 8, "TutRewardRefill"},
 };
 
 } // namespace
 
-TTutorialMessage::TTutorialMessage(TEngine& OwnEngine, int OwnPageId, std::string_view TitleKey, std::string_view TextKey)
+TTutorialMessage::TTutorialMessage(TEngine& OwnEngine, int OwnPageId, std::string_view TitleKey,
+                                   std::string_view TextKey)
     : TFadingIcon(OwnEngine), PageId(OwnPageId), Title(Engine.Phrases.GetText(TitleKey)),
       Text(ConvertLineBreaks(Engine.Phrases.GetText(TextKey)))
 {}
 
 void TTutorialMessage::Render(int Pass)
 {
-    static constexpr void (TTutorialMessage::*Parts[PassCount])() = {&TTutorialMessage::DimScreen, &TTutorialMessage::DrawTitleBar,
-                                                                     &TTutorialMessage::DrawTextBox, &TTutorialMessage::DrawBottomBar};
+    static constexpr void (TTutorialMessage::*Parts[PassCount])() = {
+        &TTutorialMessage::DimScreen, &TTutorialMessage::DrawTitleBar, &TTutorialMessage::DrawTextBox,
+        &TTutorialMessage::DrawBottomBar};
     if (EasedAlpha() >= 0.001f)
         (this->*Parts[Pass])();
 }
@@ -50,14 +53,17 @@ void TTutorialMessage::DrawTitleBar()
 {
     const float Shown = EasedAlpha();
     const TVec2 Centre = Engine.Frame.At(0.5f, 0.3f) - TVec2(0, 120);
-    DrawBand(Engine, Centre.Y - 20 * Shown, 40 * Shown, {.Panel = {{0x80BFD2EF, 0x80A1B6D8}, Hatching}, .BottomLine = 0x40000000}, Shown);
+    DrawBand(Engine, Centre.Y - 20 * Shown, 40 * Shown,
+             {.Panel = {{0x80BFD2EF, 0x80A1B6D8}, Hatching}, .BottomLine = 0x40000000}, Shown);
     DrawRule(Engine, Centre.Y - 21 * Shown, 0xA0F0F5FB, Shown);
     Engine.Fonts.ErasBd25.DrawCentred(Engine.Canvas, Title, Centre, {0xFFD6E3F2, 0xFFA7B8E4}, Shown, Shown);
 
     const TBox Cap = TBox::Around({30, Centre.Y - 2}, TVec2(30, 30) * Shown);
-    Engine.Canvas.DrawPart(Engine.Images.Keyboard, PlainKeyCap, DropShadowBox(Cap), Faded(White, Shown / 4), Blend::Shadow);
+    Engine.Canvas.DrawPart(Engine.Images.Keyboard, PlainKeyCap, DropShadowBox(Cap), Faded(White, Shown / 4),
+                           Blend::Shadow);
     Engine.Canvas.DrawPart(Engine.Images.Keyboard, PlainKeyCap, Cap, Faded(0xFFDAE2F8, Shown));
-    Engine.Fonts.Tahoma8.DrawCentred(Engine.Canvas, "F1", Cap.Centre() - TVec2(0, 7 * Shown), {0xFF4B5D79, 0xFF4B5D79}, Shown, Shown);
+    Engine.Fonts.Tahoma8.DrawCentred(Engine.Canvas, "F1", Cap.Centre() - TVec2(0, 7 * Shown), {0xFF4B5D79, 0xFF4B5D79},
+                                     Shown, Shown);
 }
 
 void TTutorialMessage::DrawTextBox()
@@ -70,7 +76,8 @@ void TTutorialMessage::DrawTextBox()
         return;
 
     const TClipScope Inside(Engine.Canvas, TBox::Around(Box.Centre(), Box.Size - TVec2(4, 4)));
-    Engine.Fonts.ErasBk15.DrawInBox(Engine.Canvas, Text, TBox::Around(Box.Centre(), Box.Size - TVec2(16, 12) * Shown), TextColors, Shown,
+    Engine.Fonts.ErasBk15.DrawInBox(Engine.Canvas, Text, TBox::Around(Box.Centre(), Box.Size - TVec2(16, 12) * Shown),
+                                    TextColors, Shown,
                                     {.Indent = 12 * Shown, .Gap = 4 * Shown, .Scale = Shown, .LineSpacing = 0});
     DrawExtras(Box.TopLeft);
 }
@@ -90,8 +97,10 @@ void TRewardsMessage::DrawExtras(TVec2 BoxTopLeft)
 {
     const float Shown = EasedAlpha();
     for (TVec2 Line = BoxTopLeft; const TRewardLine& Reward : RewardLines) {
-        DrawShadowed(Engine, Engine.Images.*Reward.Image, Reward.Pattern, TBox::Around(Line + TVec2(70, 162) * Shown, TVec2(40, 45) * Shown), Shown);
-        Engine.Fonts.ErasBk15.Draw(Engine.Canvas, Engine.Phrases.GetText(Reward.Key), Line + TVec2(92, 150) * Shown, TextColors, Shown, Shown);
+        DrawShadowed(Engine, Engine.Images.*Reward.Image, Reward.Pattern,
+                     TBox::Around(Line + TVec2(70, 162) * Shown, TVec2(40, 45) * Shown), Shown);
+        Engine.Fonts.ErasBk15.Draw(Engine.Canvas, Engine.Phrases.GetText(Reward.Key), Line + TVec2(92, 150) * Shown,
+                                   TextColors, Shown, Shown);
         Line.Y += 42 * Shown;
     }
 }

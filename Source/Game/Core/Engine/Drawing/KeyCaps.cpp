@@ -16,7 +16,7 @@ TRect CapSource(int VirtualKey)
     case Key::Backspace: return {1, 1, 94, 50};
     case Key::Tab: return {97, 1, 94, 50};
     case Key::Enter: return {1, 65, 94, 50};
-    default: return {193, 65, 54, 50};
+    default: return PlainKeyCap;
     }
 }
 

@@ -9,6 +9,9 @@ enum class TKeyCapPart { Shadow, Cap, Label };
 
 inline constexpr int KeyCapPartCount = 3;
 
+/// Where the plain square cap lies in the keyboard picture.
+inline constexpr TRect PlainKeyCap{193, 65, 54, 50};
+
 /// Backspace, Tab and Enter have wide caps; digits and the keypad's point have square ones.
 bool HasWideKeyCap(int VirtualKey);
 
