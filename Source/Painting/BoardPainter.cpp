@@ -7,6 +7,9 @@ constexpr TColor HoleColor = 0xFF303030;
 /// Lifts a cell's pulse so that it peaks at full opacity.
 constexpr float PulseLift = 0.25f;
 
+/// A gem adds its light to a cell of its own colour, and on a bright one only a deep shadow leaves room for that.
+constexpr int GemShadowAlpha = 224;
+
 } // namespace
 
 void TBoardPainter::DrawCrystal(const TShownCell& Shown, int Frame, TColor Color, Blend Mode) const
@@ -56,7 +59,7 @@ void TBoardPainter::DrawSlotBase(const TShownCell& Shown, int Alpha) const
 void TBoardPainter::DrawGems() const
 {
     // All shadows come first, so that none falls on the gem next to it.
-    DrawGemPass(2, 128, Blend::Shadow);
+    DrawGemPass(2, GemShadowAlpha, Blend::Shadow);
     DrawGemPass(0, 255, Blend::Additive);
 }
 

@@ -95,6 +95,8 @@ TEST(FrameLoop, F12SavesAPictureInTheFirstFreePlaceAndIsHeardByNobody)
     TGameHarness Harness;
     Harness.Start();
     Harness.Window.Painting = true;
+    const TSubscription Listener = Harness.Engine().Events.EventKeyDown.Subscribe(
+        Priority::SystemKeys - 1, [](TKeyDown Press) { ADD_FAILURE() << "Heard key " << Press.Key; });
     const auto Shoot = [&] {
         Harness.PressKey(Key::F12, true);
         Harness.Tick();
@@ -107,7 +109,6 @@ TEST(FrameLoop, F12SavesAPictureInTheFirstFreePlaceAndIsHeardByNobody)
     EXPECT_EQ(LoadPicture(Harness.Folder / "screenshots/screen00.png").value().Size(), (TPoint{800, 600}));
     EXPECT_TRUE(FileExists(Harness.Folder / "screenshots/screen01.png"));
     EXPECT_FALSE(FileExists(Harness.Folder / "screenshots/screen02.png"));
-    EXPECT_EQ(Harness.TimesPlayed("MouseClick.ogg"), 0);
 }
 
 } // namespace

@@ -92,7 +92,8 @@ void TGameMapView::WaveReachedCell(TPoint Pos, TMatchEffect Effect)
 
 void TGameMapView::FlashSpread(TPoint Pos)
 {
-    PlayFloodSound(Pos, FlashSound);
+    if (!Combat.Matching.Muted)
+        PlayAt(Pos, FlashSound);
 }
 
 void TGameMapView::GemPickedUp(TPoint Pos, TMagicColor Gem)
@@ -101,7 +102,7 @@ void TGameMapView::GemPickedUp(TPoint Pos, TMagicColor Gem)
     AddRings<TGemBlow2>(Place, static_cast<int>(Gem), ColorAt(Pos));
     Effects.Add<TGemBlow>(Place, static_cast<int>(Gem), PulseAt(Pos));
     StartMapCascade(Pos);
-    PlayFloodSound(Pos, GemSound);
+    PlayPickUp(GemSound);
 }
 
 void TGameMapView::SlotContentPickedUp(TPoint Pos, TSlotContent Content, bool ByPlayer)
@@ -111,7 +112,7 @@ void TGameMapView::SlotContentPickedUp(TPoint Pos, TSlotContent Content, bool By
     Effects.Add<TMagicGemBlow>(Place, static_cast<int>(Content), PulseAt(Pos));
     StartMapCascade(Pos);
     if (ByPlayer)
-        PlayFloodSound(Pos, Content < TSlotContent::Spell ? LargeGemSound : PrizeSound);
+        PlayPickUp(Content < TSlotContent::Spell ? LargeGemSound : PrizeSound);
 }
 
 void TGameMapView::ArtifactTouched(TPoint Pos, TArtifactKind Kind)
@@ -119,7 +120,7 @@ void TGameMapView::ArtifactTouched(TPoint Pos, TArtifactKind Kind)
     const TEffectPlace Place = PlaceOf(CellBox(GemCorner(Pos)));
     AddRings<TArtifactGlow>(Place, static_cast<int>(Kind));
     Effects.Add<TArtifactBlow>(Place, static_cast<int>(Kind));
-    PlayFloodSound(Pos, ArtifactSound);
+    PlayPickUp(ArtifactSound);
 }
 
 void TGameMapView::BombExploded(TPoint Pos)
@@ -155,10 +156,10 @@ void TGameMapView::PlayAt(TPoint Pos, const TSoundCue& Sound)
         Engine.Play(Sound, Scroll.View().CellSoundPan(Pos));
 }
 
-void TGameMapView::PlayFloodSound(TPoint Pos, const TSoundCue& Sound)
+void TGameMapView::PlayPickUp(const TSoundCue& Sound)
 {
-    if (!Combat.Matching.Muted)
-        PlayAt(Pos, Sound);
+    if (!Frame.TurboMode && !Combat.Matching.Muted)
+        Engine.Play(Sound);
 }
 
 } // namespace Game

@@ -45,7 +45,7 @@ private:
     void AddRings(const TArguments&... Arguments);
     void StartMapCascade(TPoint Pos);
     void PlayAt(TPoint Pos, const TSoundCue& Sound);
-    void PlayFloodSound(TPoint Pos, const TSoundCue& Sound);
+    void PlayPickUp(const TSoundCue& Sound);
 
     TCombat& Combat;
     const TGrid<TBoardCell>& Cells;

@@ -168,8 +168,10 @@ void TActiveWizardMenu::DrawPanel()
         DrawStandingPortrait(Engine, Wizard->Icon, Panel.TopLeft + TVec2(Wizard->IconAdd * Scale, 0), Scale,
                              PanelAlpha.Fraction());
     DrawParchment(Engine, Panel, PanelAlpha.Fraction());
-    Engine.Fonts.ErasBk18.Draw(Canvas, Shown->Name, Panel.TopLeft + TVec2(8, 4) * Scale, {0xFFFFE3B3, 0xFFC06600},
-                               Scale, Scale);
+    const TFont& Font = Engine.Fonts.ErasBk18;
+    const TBox NameField{{3, 4}, {Font.Width(Shown->Name) + 11, PanelHeight - 8}};
+    DrawInlay(Engine, {Panel.TopLeft + NameField.TopLeft * Scale, NameField.Size * Scale}, PanelAlpha.Fraction());
+    Font.Draw(Canvas, Shown->Name, Panel.TopLeft + TVec2(8, 4) * Scale, {0xFFFFE3B3, 0xFFC06600}, Scale, Scale);
     DrawGems(Panel);
 }
 

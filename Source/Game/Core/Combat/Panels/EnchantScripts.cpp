@@ -122,7 +122,9 @@ void TEnchantSpellDescIcon::Render(int Pass)
 void TEnchantSpellDescIcon::DrawPanels(const TBox& Band, const TBox& TextPanel)
 {
     constexpr TFramedColors Paper{{{0xFFF4E8D7, 0xFFE6C9A2}, {0x80F8F0E6, 0x80F8F0E6}}, {0xE0C0954A, 0xE0735728}};
-    DrawParchment(Engine, Band, (0.85f + 0.15f * EasePulse(Engine.Frame.FrameCounter * 0.01f)) * EasedAlpha());
+    DrawParchment(Engine, Band, PanelPulse(Engine.Frame) * EasedAlpha());
+    const TVec2 FieldCorner(TextPanel.BottomRight().X + 8, Band.TopLeft.Y + 2);
+    DrawInlay(Engine, {FieldCorner, Band.BottomRight() - TVec2(3, 2) - FieldCorner}, EasedAlpha());
     DrawFramedPanel(Engine, TextPanel, Paper, 0.9f * EasedAlpha());
 }
 

@@ -36,6 +36,12 @@ void DrawParchment(TEngine& Engine, const TBox& Box, float Alpha)
     Engine.Canvas.Line(Rim.TopLeft + TVec2(0, Rim.Size.Y), Rim.BottomRight(), Faded(0xE0735728, Alpha));
 }
 
+void DrawInlay(TEngine& Engine, const TBox& Box, float Alpha)
+{
+    Engine.Canvas.Fill(Box, Faded(TGradient{0xE0261A0E, 0xE04A3620}, Alpha));
+    Engine.Canvas.Outline(Box, Faded(TGradient{0xFF735728, 0xFFC0954A}, Alpha));
+}
+
 bool TDescriptionArea::Fits(const TGameFonts& Fonts, std::string_view Text) const
 {
     return (Fonts.*Font).HeightInBox(Text, Size.X, {.LineSpacing = LineSpacing}) <= Size.Y;

@@ -28,6 +28,9 @@ std::vector<TMagicColor> CostliestColors(const TMagicCounts& Cost);
 /// The bevelled strip of parchment that carries a wizard's or an enchantment's name.
 void DrawParchment(TEngine& Engine, const TBox& Box, float Alpha);
 
+/// A dark field on the parchment, for golden letters and markers that would be lost on its own colour.
+void DrawInlay(TEngine& Engine, const TBox& Box, float Alpha);
+
 /// The room for a spell's description. The text is kept inside it.
 struct TDescriptionArea {
     TFont TGameFonts::*Font;
