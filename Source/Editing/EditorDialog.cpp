@@ -18,7 +18,11 @@ constexpr int TextEditWidth = 240;
 QWidget* NewOkAndCancel(QDialog& Dialog)
 {
     auto* Buttons = new QDialogButtonBox;
-    Buttons->addButton("Ok", QDialogButtonBox::AcceptRole)->setDefault(true);
+    QPushButton* Ok = Buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
+    QFont Bold = Ok->font();
+    Bold.setBold(true);
+    Ok->setFont(Bold);
+    Ok->setDefault(true);
     Buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
     QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
     QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);

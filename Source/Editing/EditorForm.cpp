@@ -71,7 +71,11 @@ QAction* TEditorForm::AddToolBarButton(const QString& Caption, const TButtonLook
 
 void TEditorForm::AddPage(const QString& Caption, const QList<QWidget*>& Groups)
 {
+    // A click beside the controls takes the arrow keys away from a list and back to the map.
     auto* Page = new QWidget;
+    Page->setFocusPolicy(Qt::ClickFocus);
+    Page->setFocusProxy(Panel);
+
     auto* Column = new QVBoxLayout(Page);
     Column->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
     Column->setSpacing(PageMargin);

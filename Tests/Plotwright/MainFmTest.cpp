@@ -79,6 +79,9 @@ TEST_F(ScenarioEditor, RegionsAreRemovedOnlyAfterAYes)
     EXPECT_EQ(Sketch(Map()), ".000... 0...... 0...... 1...... .11111.");
     EXPECT_EQ(List.currentItem()->text().toStdString(), "2. No hint");
 
+    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, List.mapTo(&*Form, QPoint(100, -10)));
+    EXPECT_EQ(Form->focusWidget(), &Find(*Form, "CanvasPanel")) << "a click beside the list gives the keys back";
+
     ExpectMessage(Question, "Yes");
     ExpectMessage(Question, "Yes");
     Use({"RemoveRegionButton", "RemoveRegionButton"});

@@ -1,8 +1,7 @@
 #include "Plotwright/Model/MapFilter.h"
 
 #include "Base/Text.h"
-
-#include <QString>
+#include "Base/WideText.h"
 
 namespace Plotwright {
 
@@ -19,7 +18,7 @@ bool TMapFilter::Passes(const TMapItem& Map) const
         return false;
 
     const auto Matches = [this](bool IsSearched, const std::string& Field) {
-        return !IsSearched || QString::fromStdString(Field).contains(QString::fromStdString(Text), Qt::CaseInsensitive);
+        return !IsSearched || WideLowerCase(Field).find(WideLowerCase(Text)) != std::string::npos;
     };
     return Matches(InName, Map.Name) && Matches(InAuthor, Map.Author) && Matches(InFileName, Map.Key);
 }

@@ -1,6 +1,7 @@
 #include "Shared/Maps/MapList.h"
 
 #include "Base/Text.h"
+#include "Base/WideText.h"
 #include "Shared/Archive/ArchiveDb.h"
 #include "Shared/Maps/ScenarioArchive.h"
 
@@ -48,6 +49,6 @@ bool TMapList::ReadEntries(const TPath& File)
 void TMapList::Sort()
 {
     std::ranges::stable_sort(Items, {}, [](const TMapItem& Item) {
-        return std::tuple(Item.OriginCount, LowerCase(Item.Name), LowerCase(Item.Author));
+        return std::tuple(Item.OriginCount, WideLowerCase(Item.Name), WideLowerCase(Item.Author));
     });
 }

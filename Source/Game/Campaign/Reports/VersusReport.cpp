@@ -1,6 +1,6 @@
 #include "Game/Campaign/Reports/VersusReport.h"
 
-#include "Base/Text.h"
+#include "Base/WideText.h"
 #include "Game/Core/Combat/Results/CombatantRow.h"
 #include "Game/Core/Engine/Scripts/GameParticles.h"
 #include "Game/Core/Engine/Scripts/Titles.h"
@@ -30,9 +30,7 @@ private:
 
 TQuad EmblemQuad(const TFrameState& Frame, float Scale)
 {
-    constexpr int FullSide = 512;
-    const int Side = Frame.Height() < FullSide ? Round(Frame.Height() * 0.9) : FullSide;
-    return TQuad::Around(Frame.Centre(), Side * Scale);
+    return TQuad::Around(Frame.Centre(), BackdropSide(Frame) * Scale);
 }
 
 /// The dragon behind the rows, which grows in for two seconds.
@@ -94,7 +92,7 @@ std::vector<int> TVersusReport::Order() const
 {
     return CombatantsBy(Campaign.Combat, [&](const TGamePlayer& Seat) {
         return std::tuple(-Seat.Team, Seat.Flags.Guardian, Campaign.GetMiniPlayerItem(Seat.MiniPlayerIndex),
-                          LowerCase(Seat.Name), Seat.WizardIndex);
+                          WideLowerCase(Seat.Name), Seat.WizardIndex);
     });
 }
 

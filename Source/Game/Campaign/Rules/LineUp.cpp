@@ -11,8 +11,10 @@ void TLineUp::PlaceScenarioPlayers()
     std::vector<int> Pool = ShuffledWizardPool(Campaign.Book, Campaign.Random);
 
     if (const std::vector<int> HumanPool = HumanPlayableWizards(Campaign.Book, Pool); !HumanPool.empty()) {
-        AddPlayer(HumanPool.front(), PickFreeMinimapCell(), TControlKind::Mouse);
-        std::erase(Pool, HumanPool.front());
+        // Taking the first would leave the wizards that no human may lead too near the front of the pool.
+        const int Wizard = Campaign.Random.Pick(HumanPool);
+        AddPlayer(Wizard, PickFreeMinimapCell(), TControlKind::Mouse);
+        std::erase(Pool, Wizard);
     }
 
     for (const int Wizard : Pool) {
@@ -57,7 +59,8 @@ void TLineUp::AddPlayer(int Wizard, TPoint Cell, TControlKind Kind)
 
 bool TLineUp::IsWizardOffered(int Wizard) const
 {
-    return IsAvailableWizard(Campaign.Book, Wizard) && std::ranges::count(Campaign.Players, Wizard, &TMiniPlayer::Wizard) == 0;
+    return IsAvailableWizard(Campaign.Book, Wizard)
+           && std::ranges::count(Campaign.Players, Wizard, &TMiniPlayer::Wizard) == 0;
 }
 
 bool TLineUp::CanJoinTeam(int Player, int Team) const

@@ -1,6 +1,7 @@
 #include "Game/Campaign/Rules/MiniRankings.h"
 
 #include "Base/Lists.h"
+#include "Base/WideText.h"
 #include "Game/Core/Rules/Magic/SpellRules.h"
 
 #include <tuple>
@@ -29,7 +30,7 @@ auto TPlayerRankings::MeritKey(int Player) const
 
 auto TPlayerRankings::NameKey(int Player) const
 {
-    return std::tuple(LowerCase(Players[Player].Name), Players[Player].Wizard);
+    return std::tuple(WideLowerCase(Players[Player].Name), Players[Player].Wizard);
 }
 
 std::vector<int> TPlayerRankings::Standings() const

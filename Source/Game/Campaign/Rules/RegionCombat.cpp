@@ -138,13 +138,12 @@ void FillCombatPlayers(TCampaign& Campaign, const TRegion& Region, const TEncoun
     Combatants.resize(std::min(CountOf(Combatants), Combat.Origins.Count()));
 
     Combat.Origins.ShufflePools();
-    for (int Slot = 0; Slot < CountOf(Combatants); ++Slot)
+    for (int Slot = 0; Slot < CountOf(Combatants); ++Slot) {
         SeatPlayer(Campaign, Combat.Players[Slot], Combatants[Slot]);
+        ApplyStartingItem(Combat, Slot, Campaign.GetMiniPlayerItem(Combatants[Slot]));
+    }
     if (Encounter.GuardianJoins)
         AddGuardian(Campaign, Region, CountOf(Combatants), Encounter.GuardianBonus);
-
-    for (int Slot = 0; Slot < CountOf(Combatants); ++Slot)
-        ApplyStartingItem(Combat, Slot, Campaign.GetMiniPlayerItem(Combatants[Slot]));
 
     PlaceGems(Combat, Combat.Map.RandomGems);
     TCounterSpell(Combat).ApplyHandicapRefills();

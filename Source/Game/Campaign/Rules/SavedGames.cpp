@@ -64,10 +64,6 @@ bool TSavedGames::LoadGameFromFile(const TPath& File)
     if (!Scenario || !std::ranges::all_of(Saved->Players, Fits))
         return false;
 
-    // A walk waits for dice that are no longer on show, so it has to be announced again.
-    if (Saved->Players.TurnPhase == TTurnPhase::Walking)
-        Saved->Players.TurnPhase = TTurnPhase::Choosing;
-
     Campaign.Adopt(std::move(*Scenario));
     Campaign.Players = std::move(Saved->Players);
     Campaign.Manager.Resume(Saved->CampaignRound);

@@ -1,6 +1,7 @@
 #include "Game/Campaign/Scenarios/MinimapLists.h"
 
 #include "Base/Text.h"
+#include "Base/WideText.h"
 
 namespace Game {
 namespace {
@@ -23,20 +24,24 @@ TLockState PlayableState(const TMinimapFile& File, const TKeyCodes& Codes)
 void UpdateLockStates(std::vector<TMinimapFile>& Files, const TKeyCodes& Codes)
 {
     for (TMinimapFile& File : Files) {
-        if (File.PlayCode.empty() || Codes.HasKey(File.PlayCode)) {
+        if (File.PlayCode.empty() || Codes.HasKey(File.PlayCode))
             File.LockState = PlayableState(File, Codes);
-        } else if (const TMinimapFile* Prerequisite = FindPrerequisite(File, Files)) {
-            File.LockState = TLockState::LockedByScenario;
-            File.PrerequisiteTitle = Prerequisite->Title;
-        } else {
-            File.LockState = TLockState::Locked;
-        }
+        else
+            File.LockState = FindPrerequisite(File, Files) ? TLockState::LockedByScenario : TLockState::Locked;
     }
+}
+
+/// Of several scenarios that give the code, the one listed first is named: a playable one, if any is.
+void NamePrerequisites(std::vector<TMinimapFile>& Sorted)
+{
+    for (TMinimapFile& File : Sorted)
+        if (File.LockState == TLockState::LockedByScenario)
+            File.PrerequisiteTitle = FindPrerequisite(File, Sorted)->Title;
 }
 
 auto DisplayOrder(const TMinimapFile& File)
 {
-    return std::tuple(File.LockState, File.WizardCount, LowerCase(File.Title), LowerCase(File.Author),
+    return std::tuple(File.LockState, File.WizardCount, WideLowerCase(File.Title), WideLowerCase(File.Author),
                       LowerCase(File.Path.string()));
 }
 
@@ -64,6 +69,7 @@ std::vector<TMinimapFile> TMinimapFiles::UpdateAndSort(const TKeyCodes& Codes) c
     std::vector<TMinimapFile> Files = CopyRecords();
     UpdateLockStates(Files, Codes);
     std::ranges::stable_sort(Files, {}, DisplayOrder);
+    NamePrerequisites(Files);
     return Files;
 }
 

@@ -65,6 +65,8 @@ void TGameMinimapView::DrawGlows()
 {
     for (int Index = Campaign.Players.Count() - 1; Index >= 0; --Index) {
         const TMiniPlayer& Player = Campaign.Players[Index];
+        if (!IsPlaced(Player))
+            continue;
         const float Alpha = EasePulse((Frame.FrameCounter + Index * 13) * 0.0113f) * 0.2f + 0.4f;
         Canvas.Draw(Engine.Images.MiniGlow, 0, MiniItemGlowBox(GetScreenPos(Player)),
                     Faded(GetPawnLightColor(Player), Alpha));
@@ -74,6 +76,8 @@ void TGameMinimapView::DrawGlows()
 void TGameMinimapView::DrawPawns(const TMinimapPainter& Painter)
 {
     for (const TMiniPlayer& Player : Campaign.Players | std::views::reverse) {
+        if (!IsPlaced(Player))
+            continue;
         const TPoint Position = GetScreenPos(Player);
         const TBox Box = MiniItemBox(Position);
         Canvas.Draw(Engine.Images.MiniItems, MiniItemFrame::Body, Box, GetPawnColor(Player));

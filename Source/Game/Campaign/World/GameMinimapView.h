@@ -20,6 +20,9 @@ private:
     void DrawGlows();
     void DrawPawns(const TMinimapPainter& Painter);
 
+    /// On a map without paths a pawn has no cell.
+    bool IsPlaced(const TMiniPlayer& Player) const { return Map.InRange(Player.Cell); }
+
     /// The top left corner of the cell's picture, or of where it would be between two cells.
     TPoint GetScreenPos(const TMiniPlayer& Player) const;
     TColor GetPawnColor(const TMiniPlayer& Player) const;

@@ -46,7 +46,8 @@ TBox THintDescIcon::Bar() const
     const int Above = Round(Position.Y - 46);
     const int Top = Above < Lowest.Y ? Round(Position.Y + 92) : Above;
     const int Left = Round(Position.X - Size.X / 2.0f);
-    return {std::max(std::min(Left, Highest.X), Lowest.X), std::max(std::min(Top, Highest.Y), Lowest.Y), Size.X, Size.Y};
+    return {std::max(std::min(Left, Highest.X), Lowest.X), std::max(std::min(Top, Highest.Y), Lowest.Y), Size.X,
+            Size.Y};
 }
 
 void THintDescIcon::Render(int Pass)
@@ -71,11 +72,17 @@ void THintDescIcon::DrawPanels(const TBox& TitleBar, const TBox& Page)
 
 void THintDescIcon::DrawTexts(const TBox& TitleBar, const TBox& Page)
 {
-    Engine.Fonts.ErasBk15.Draw(Engine.Canvas, Title, TitleBar.TopLeft + TVec2(464, 1), {White, 0xFFBEC8FF}, EasedAlpha());
+    Engine.Fonts.ErasBk15.Draw(Engine.Canvas, Title, TitleBar.TopLeft + TVec2(464, 1), {White, 0xFFBEC8FF},
+                               EasedAlpha());
 
     const TClipScope Clip(Engine.Canvas, TBox::Around(Page.Centre(), Page.Size - TVec2(4, 4)));
-    Engine.Fonts.ErasBk12.DrawInBox(Engine.Canvas, Description, TBox::Around(Page.Centre(), TextSize),
-                                    {White, 0xFFD5DCFF}, 0.8f * EasedAlpha(), TextStyle);
+    const auto DrawDescription = [&](TVec2 Offset, TGradient Colors) {
+        Engine.Fonts.ErasBk12.DrawInBox(Engine.Canvas, Description, TBox::Around(Page.Centre() + Offset, TextSize),
+                                        Colors, 0.8f * EasedAlpha(), TextStyle);
+    };
+    // The small font's own outline is too faint to lift light letters off a pale page.
+    DrawDescription({1, 1}, {Black, Black});
+    DrawDescription({0, 0}, {White, 0xFFD5DCFF});
 }
 
 } // namespace Game

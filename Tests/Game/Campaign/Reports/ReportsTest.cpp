@@ -71,6 +71,17 @@ TEST_F(CampaignReports, TheRankingsIgnoreAnEarlyKeyAndCloseWhenTheirRowsLeave)
     ShowAtBothSizes(Game().StatusReport, ModeStatus, "Status");
 }
 
+TEST_F(CampaignReports, ATutorialPageHoldsTheRowsUntilItIsClosed)
+{
+    Begin(2);
+    Open(Game().RewardReport, ModeReward);
+    Tick(2 * TicksPerSecond);
+    PressKey(Key::Function(1));
+    EXPECT_FALSE(TickUntilMode(ModeWorldMap, 25 * TicksPerSecond));
+    PressKey(Key::Enter);
+    EXPECT_TRUE(TickUntilMode(ModeWorldMap, 25 * TicksPerSecond));
+}
+
 TEST_F(CampaignReports, TheFinalRankingsLeadBackToTheVictoryScreen)
 {
     Begin(17);

@@ -46,6 +46,18 @@ TEST_F(LineUp, OneHumanAndAsManyAvailableWizardsAsFindACell)
     EXPECT_EQ(Players[0].Cell, NoPoint);
 }
 
+TEST_F(LineUp, EveryWizardLeftIsAsLikelyAnOpponent)
+{
+    Sample.Header.WizardCount = 2;
+    Load();
+    int Golems = 0;
+    for (int Attempt = 0; Attempt < 2000; ++Attempt) {
+        SetUpRules.PlaceScenarioPlayers();
+        Golems += Players[1].Wizard >= Cast::GolemWhite;
+    }
+    EXPECT_NEAR(Golems, 1000, 100) << "three golems among the six that the human leaves";
+}
+
 TEST_F(LineUp, AScenarioWonBeforeIsHarderTheNextTime)
 {
     Sample.Header.GiveCode = "prize";

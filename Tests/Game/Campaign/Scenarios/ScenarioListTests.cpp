@@ -34,6 +34,18 @@ TEST(ScenarioList, CodesDecideLockStatesAndOrder)
     EXPECT_THAT(Shown(), ElementsAre("duel0", "Pair0", "Crowd0", "Encore1", "First1", "Second2", "Itself4"));
 }
 
+TEST(ScenarioList, TitlesOfAnyScriptIgnoreCaseAndTheFirstGiverListedIsNamed)
+{
+    TMinimapFiles List;
+    List.Add({.Title = "Юг", .GiveCode = "one"});
+    List.Add({.Title = "восток", .GiveCode = "one"});
+    List.Add({.Title = "Beyond", .PlayCode = "one"});
+
+    const std::vector<TMinimapFile> Files = List.UpdateAndSort({});
+    EXPECT_EQ(Files.front().Title, "восток");
+    EXPECT_EQ(Files.back().PrerequisiteTitle, "восток");
+}
+
 class ScenarioScanner : public testing::Test {
 protected:
     TPath Write(const std::string& Title, std::string_view FileName)

@@ -88,6 +88,21 @@ TEST_F(WorldMap, TheBadgeFollowsTheMoverAndExplainsTheItemUnderIt)
     Tick(2 * TicksPerSecond);
     EXPECT_EQ(HintedItem(), ItemRefill);
     AddToGallery("World/BadgeHint");
+
+    PressKey(Key::Function(1));
+    Tick(2);
+    EXPECT_EQ(HintedItem(), NoItem) << "a tutorial page hides both";
+    EXPECT_EQ(Game().PlayerItemMenu.LiveBadge(), nullptr);
+}
+
+TEST_F(WorldMap, AMapWithoutPathsCanBeLeftAgain)
+{
+    Scenario.Cells = DrawWorldMap({".."});
+    Begin(TControlKind::Mouse);
+    ASSERT_TRUE(AwaitMenu(View().MouseMenu));
+    EXPECT_EQ(Game().PlayerItemMenu.LiveBadge(), nullptr);
+    Choose(GoMainMenu);
+    EXPECT_TRUE(TickUntilMode(ModeMainMenu, 40));
 }
 
 TEST_F(WorldMap, AMapWiderThanTheScreenScrollsByKeyAndAtTheEdge)

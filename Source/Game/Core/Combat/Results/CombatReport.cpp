@@ -1,6 +1,6 @@
 #include "Game/Core/Combat/Results/CombatReport.h"
 
-#include "Base/Text.h"
+#include "Base/WideText.h"
 #include "Game/Core/Combat/Results/CombatantRow.h"
 #include "Game/Core/Engine/Scripts/Titles.h"
 #include "Game/Core/Rules/Combat.h"
@@ -44,7 +44,7 @@ private:
 std::vector<int> SlotsByResult(const TCombat& Combat)
 {
     return CombatantsBy(Combat, [](const TGamePlayer& Player) {
-        return std::tuple(-Player.TeamScore, LowerCase(Player.Name), Player.WizardIndex);
+        return std::tuple(-Player.TeamScore, WideLowerCase(Player.Name), Player.WizardIndex);
     });
 }
 
