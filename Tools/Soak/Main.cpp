@@ -17,7 +17,7 @@ struct TCommand {
 constexpr TCommand Commands[] = {
     {"combats", "combats on generated boards, with every spell and computer level", SoakCombats},
     {"campaigns", "campaigns between computers, saved and loaded again every round", SoakCampaigns},
-    {"maps", "the shipped maps between equal computers, with each origin moving first", SoakMaps},
+    {"maps", "the shipped maps between equal computers; from 100 seeds on, an unfair one fails", SoakMaps},
     {"scenarios", "the same, then the shipped scenarios to a winner: rounds, wizards and spells", SoakScenarios},
 };
 

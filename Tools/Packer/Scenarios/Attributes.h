@@ -8,7 +8,7 @@
 namespace Packer {
 
 /// The author of every map and scenario that ships with the game.
-inline constexpr char ShippedAuthor[] = "The Miravel Team";
+inline constexpr char ShippedAuthor[] = "Velunia Games";
 
 /// The position of a word among those allowed. Throws, with the choices, when it is none of them.
 int IndexOfWord(std::string_view Word, std::span<const std::string_view> Choices);
