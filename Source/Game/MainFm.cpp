@@ -108,6 +108,15 @@ void TMainForm::closeEvent(QCloseEvent* Event)
         Loop.Stop();
 }
 
+void TMainForm::TimerTick()
+{
+    Game.TimerTick();
+
+    // Only where there is text to type: elsewhere an input method would take the keys that play the game.
+    const TGameMode Mode = Game.Engine.Frame.GameMode;
+    SetComposing(Mode == ModeWizardSetup || Mode == ModeSaveGame);
+}
+
 void TMainForm::ConnectInput()
 {
     OnKeyDown = [this](int VirtualKey, bool Control) { Game.KeyDown({VirtualKey, Control}); };

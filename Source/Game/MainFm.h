@@ -27,13 +27,14 @@ private:
 
     void closeEvent(QCloseEvent* Event) override;
 
+    void TimerTick();
     void ConnectInput();
     void ShowOnMonitor();
 
     TKeyboardState Keyboard;
     TKeyboardReader KeyboardReader{*this, Keyboard};
     TGame Game;
-    TFrameLoop Loop{*this, [this] { Game.TimerTick(); }};
+    TFrameLoop Loop{*this, [this] { TimerTick(); }};
 };
 
 } // namespace Game

@@ -25,4 +25,7 @@ bool SoakCampaigns(const TSeeds& Seeds);
 bool SoakMaps(const TSeeds& Seeds);
 bool SoakScenarios(const TSeeds& Seeds);
 
+/// One long game from the first seed; the count is of ticks.
+bool SoakScreens(const TSeeds& Seeds);
+
 } // namespace Soak

@@ -19,6 +19,7 @@ constexpr TCommand Commands[] = {
     {"campaigns", "campaigns between computers, saved and loaded again every round", SoakCampaigns},
     {"maps", "the shipped maps between equal computers; from 100 seeds on, an unfair one fails", SoakMaps},
     {"scenarios", "the same, then the shipped scenarios to a winner: rounds, wizards and spells", SoakScenarios},
+    {"screens", "random clicks, keys and resizes in the whole game, for COUNT ticks", SoakScreens},
 };
 
 int ShowUsage()

@@ -91,6 +91,12 @@ TPixmap TCanvasWidget::ReadFrame()
     return HasFrame && Device->Activate() ? Canvas().ReadFrame() : TPixmap();
 }
 
+void TCanvasWidget::SetComposing(bool On)
+{
+    if (On != testAttribute(Qt::WA_InputMethodEnabled))
+        setAttribute(Qt::WA_InputMethodEnabled, On);
+}
+
 TDuration TCanvasWidget::TimeToNextFrame() const
 {
     return Pacer.TimeToNextFrame(SteadyTime());
@@ -133,18 +139,27 @@ void TCanvasWidget::keyPressEvent(QKeyEvent* Event)
         return QWidget::keyPressEvent(Event);
     if (const int VirtualKey = VirtualKeyOf(*Event))
         OnKeyDown(VirtualKey, Event->modifiers().testFlag(Qt::ControlModifier));
-    // A shortcut types nothing, and neither does the Delete key, though Qt gives both a text.
-    if (Event->modifiers().testFlag(Qt::ControlModifier))
-        return;
-    for (const char32_t Character : Event->text().toUcs4()) {
-        if (Character != DeleteCharacter)
-            Call(OnKeyPress, Character);
-    }
+    // A shortcut types nothing, though Qt gives it a text.
+    if (!Event->modifiers().testFlag(Qt::ControlModifier))
+        Type(Event->text());
+}
+
+void TCanvasWidget::inputMethodEvent(QInputMethodEvent* Event)
+{
+    Type(Event->commitString());
 }
 
 bool TCanvasWidget::focusNextPrevChild(bool Next)
 {
     return !OnKeyDown && QWidget::focusNextPrevChild(Next);
+}
+
+void TCanvasWidget::Type(const QString& Text)
+{
+    for (const char32_t Character : Text.toUcs4()) {
+        if (Character != DeleteCharacter)
+            Call(OnKeyPress, Character);
+    }
 }
 
 TPoint TCanvasWidget::PositionOf(const QMouseEvent& Event) const

@@ -40,6 +40,9 @@ public:
     /// The last frame drawn, opaque and at `FrameSize`; empty before the first.
     TPixmap ReadFrame();
 
+    /// While this is on, dead keys and input methods compose characters, and keep the keys they use for that.
+    void SetComposing(bool On);
+
     /// How long until the display can show another frame.
     TDuration TimeToNextFrame() const;
 
@@ -63,9 +66,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void inputMethodEvent(QInputMethodEvent* Event) override;
     bool focusNextPrevChild(bool Next) override;
 
 private:
+    void Type(const QString& Text);
     TPoint PositionOf(const QMouseEvent& Event) const;
 
     bool VSync;

@@ -153,8 +153,12 @@ TEST_F(Devices, WidgetReportsKeysAndCharacters)
     Press(Qt::Key_Delete, "\x7F");
     Press(Qt::Key_Tab, "");
     Press(Qt::Key_Eacute, "é");
+    QInputMethodEvent Composed;
+    Composed.setCommitString("ë");
+    Widget.SetComposing(true);
+    QApplication::sendEvent(&Widget, &Composed);
     EXPECT_EQ(Keys, (decltype(Keys){{'A', false}, {'V', true}, {Key::Delete, false}, {Key::Tab, false}}));
-    EXPECT_EQ(Typed, U"aé");
+    EXPECT_EQ(Typed, U"aéë");
 }
 
 TEST_F(Devices, FrameLoopIsNotEnteredTwiceAndStops)

@@ -147,6 +147,14 @@ void TGameHarness::MoveMouse(TVec2 Position)
     Game().MouseMove(Round(Position));
 }
 
+void TGameHarness::FollowWithMouse(const std::function<TVec2()>& Place)
+{
+    for (int Count = 0; Count < TicksPerSecond / 2; ++Count) {
+        MoveMouse(Place());
+        Tick();
+    }
+}
+
 void TGameHarness::Click(TVec2 Position, TMouseButton Button)
 {
     // Some menus learn what is hovered as they are drawn.
@@ -198,11 +206,13 @@ void TGameHarness::AddToGallery(std::string_view Name)
     }
 }
 
-void TGameHarness::AddToGalleryAtBothSizes(std::string_view Name)
+void TGameHarness::AddToGalleryAtBothSizes(std::string_view Name, int SettlingTicks)
 {
+    Tick(SettlingTicks);
     AddToGallery(Name);
     const TPoint Size = Window.Size;
     Resize({1920, 1080});
+    Tick(SettlingTicks);
     AddToGallery(fmt::format("{}Large", Name));
     Resize(Size);
     Game().RenderFrame();

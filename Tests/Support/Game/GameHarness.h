@@ -76,6 +76,10 @@ public:
     [[nodiscard]] bool AwaitScanner(const std::function<bool()>& Condition);
 
     void MoveMouse(TVec2 Position);
+
+    /// Keeps the cursor for half a second on something that moves as it and its neighbours swell.
+    void FollowWithMouse(const std::function<TVec2()>& Place);
+
     void Click(TVec2 Position, TMouseButton Button = TMouseButton::Left);
     void PressKey(int VirtualKey, bool Ctrl = false);
     void Type(std::string_view Text);
@@ -87,8 +91,9 @@ public:
     /// Adds the present state to the gallery as "Game/<Name>", when a gallery is being made.
     void AddToGallery(std::string_view Name);
 
-    /// For a screen that follows the window's size: at the present one and at 1920 x 1080.
-    void AddToGalleryAtBothSizes(std::string_view Name);
+    /// For a screen that follows the window's size: at the present one, and as "<Name>Large" at 1920 x 1080.
+    /// Before each picture the screen gets so many ticks to settle.
+    void AddToGalleryAtBothSizes(std::string_view Name, int SettlingTicks = 0);
 
     /// How often a sample, such as "ItemClick.ogg", has been played.
     int TimesPlayed(std::string_view Sample) const;

@@ -2,22 +2,14 @@
 
 #include "Game/Core/Engine/Icons/HintBand.h"
 
-#include <thread>
-
 namespace Game {
 
 namespace {
 
 void AwaitListed(TGameHarness& Harness, const std::function<bool(const std::vector<TMinimapFile>&)>& IsEnough)
 {
-    using namespace std::chrono_literals;
-    const TDuration GiveUp = SteadyTime() + 60s;
-    while (!IsEnough(Harness.Game().ScenarioList.UpdateAndSort(Harness.Engine().KeyCodes))) {
-        if (SteadyTime() > GiveUp)
-            throw std::runtime_error("The scanner does not list the wanted scenarios.");
-        Harness.Tick();
-        std::this_thread::sleep_for(5ms);
-    }
+    if (!Harness.AwaitScanner([&] { return IsEnough(Harness.Game().ScenarioList.UpdateAndSort(Harness.Engine().KeyCodes)); }))
+        throw std::runtime_error("The scanner does not list the wanted scenarios.");
 }
 
 } // namespace

@@ -16,9 +16,8 @@ TEST(Logo, FinishesFadingInBeforeAClickEndsIt)
     EXPECT_EQ(Harness.Frame().GameMode, ModeMainMenu);
 
     Harness.Start();
-    Harness.Tick(300);
-    Harness.AddToGallery("Logo");
-    Harness.Tick(600);
+    Harness.Tick(900);
+    EXPECT_EQ(Harness.Frame().GameMode, ModeLogo);
     EXPECT_TRUE(Harness.TickUntilMode(ModeMainMenu, 70));
 }
 
@@ -37,8 +36,6 @@ TEST(PromptScreens, IgnoreKeysWhileFadingInThenLeadOn)
         Harness.PressKey(Key::Space);
         Harness.Tick(200);
         ASSERT_EQ(Harness.Frame().GameMode, Mode);
-        if (Mode != ModeStory)
-            Harness.AddToGallery(Name);
         Harness.PressKey(Key::Space);
         EXPECT_TRUE(Harness.TickUntilMode(Next, 100)) << Name;
     }
@@ -65,7 +62,7 @@ TEST(VolumeOverlay, TheKeypadStepsEachVolumeWithinItsRange)
     EXPECT_FLOAT_EQ(Sound.MasterVolume, 0.15f);
     EXPECT_EQ(Harness.TimesPlayed("MouseClick.ogg"), 0) << "the logo must not hear these keys";
     Harness.Tick(60);
-    Harness.AddToGallery("Volume");
+    Harness.AddToGalleryAtBothSizes("Volume");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(MainMenu, OffersToContinueAndSaveOnlyDuringACampaign)
 {
     StartWithScenario(ModeMainMenu);
     EXPECT_EQ(Entries(), (std::vector{NewGame, Load, HomePage, Credits, TMainMenuEntry::Settings, Exit}));
-    Photograph("MainMenu");
+    AddToGalleryAtBothSizes("MainMenu", Settling);
 
     Campaign().Manager.NewCampaign();
     Frame().CampaignActive = true;
@@ -41,7 +41,7 @@ TEST_F(MainMenu, OffersToContinueAndSaveOnlyDuringACampaign)
     EXPECT_EQ(Entries(),
               (std::vector{Continue, NewGame, Load, Save, HomePage, Credits, TMainMenuEntry::Settings, Exit}));
     MoveMouse(Buttons()[2]->Position);
-    Photograph("MainMenuInCampaign");
+    AddToGalleryAtBothSizes("MainMenuInCampaign", Settling);
 }
 
 TEST_F(MainMenu, AButtonGrowsAndChimesOnceAndTakesOneLeftClick)

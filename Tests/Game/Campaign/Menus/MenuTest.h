@@ -10,6 +10,9 @@ namespace Game {
 /// A game whose tutorial has been seen, and a scenario to change before it is installed.
 class TMenuTest : public testing::Test, public TGameHarness {
 protected:
+    /// Ticks in which all icons of a menu have come in.
+    static constexpr int Settling = 2 * TicksPerSecond;
+
     TMenuTest() { SkipTutorial(); }
 
     void StartIn(TGameMode Mode)
@@ -24,19 +27,6 @@ protected:
         const TPath Archive = Scenario.Write(Folder.Path);
         StartIn(Mode);
         ASSERT_TRUE(Campaign().LoadScenario(Archive));
-    }
-
-    /// Adds the screen to the gallery small and large, once its icons have settled.
-    void Photograph(const std::string& Name)
-    {
-        Tick(120);
-        AddToGallery(Name);
-        const TPoint Size = Frame().ScreenSize;
-        Resize({1920, 1080});
-        Tick(120 * 5);
-        AddToGallery(Name + "Large");
-        Resize(Size);
-        Tick(120);
     }
 
     TCampaign& Campaign() { return Game().Campaign; }

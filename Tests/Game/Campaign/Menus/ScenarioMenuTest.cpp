@@ -47,7 +47,6 @@ TEST_F(ScenarioMenu, DescribesWhatIsHoveredAndStartsOnlyWhatIsOpen)
     EXPECT_EQ(HintAt(*this, Menu(), IconOf("First").Position), Phrases.Format("MinimapInfo", "First", "Tester", 4));
     EXPECT_EQ(HintAt(*this, Menu(), IconOf("").Position), "");
     EXPECT_EQ(HintAt(*this, Menu(), IconOf("Second").Position), Phrases.Format("MinimapReq", "First"));
-    Photograph("Scenarios");
 
     for (const char* Title : {"Second", "Secret", ""})
         Click(IconOf(Title).Position);

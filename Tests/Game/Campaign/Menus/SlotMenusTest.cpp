@@ -42,7 +42,7 @@ TEST_F(SlotMenus, AGameIsSavedUnderItsTitleAndLoadedAgain)
     Type(" and dropped");
     ClickSlot(*this, 5);
     Type("A title so long that it has to scroll inside its box, and is then cut short");
-    Photograph("SaveMenu");
+    AddToGalleryAtBothSizes("SaveMenu", Settling);
     ClickSlot(*this, 2);
     Type(", again");
     ClickHexButton(*this, Game().SaveGameMenu, TMenuSymbol::Save);
@@ -58,7 +58,7 @@ TEST_F(SlotMenus, AGameIsSavedUnderItsTitleAndLoadedAgain)
     for (const int Slot : {0, 0, 7, 2})
         ClickSlot(*this, Slot);
     PressKey(Key::Enter);
-    Photograph("LoadMenu");
+    AddToGalleryAtBothSizes("LoadMenu", Settling);
     ASSERT_EQ(Mode(), ModeLoadGame);
     ClickSlot(*this, 2);
     ASSERT_TRUE(TickUntilMode(ModeWorldMap, 60));

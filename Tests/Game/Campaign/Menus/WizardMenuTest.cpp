@@ -43,7 +43,7 @@ TEST_F(WizardMenu, KeepsTheLineUpWithinTheScenariosLimits)
     EXPECT_EQ(Player(1).Team, CellColor::Red);
     EXPECT_EQ(Player(2).Team, NoTeam);
     EXPECT_EQ(Player(2).ControlKind, TControlKind::ComputerInsane);
-    Photograph("WizardSetupLimited");
+    AddToGalleryAtBothSizes("WizardSetupLimited", Settling);
 
     SelectPlayer(*this, 0);
     ChooseControl(*this, TControlKind::ComputerEasy);
@@ -90,7 +90,7 @@ TEST_F(WizardMenu, EveryIconHasAHintOfItsOwnAndAStoryComesFirst)
     StartWithScenario(ModeWizardSetup);
     const std::string Tale = "[Tale]\nOnce upon a tide.";
     Engine().Stories.LoadFromBytes(TBytes(Tale.begin(), Tale.end()));
-    Photograph("WizardSetup");
+    AddToGalleryAtBothSizes("WizardSetup", Settling);
 
     std::set<std::string> Hints;
     for (const THexButton* Icon : OpenIcons<THexButton>(Menu().Icons())) {

@@ -28,14 +28,7 @@ protected:
         return Opened;
     }
 
-    /// The row shifts as its buttons swell, so the cursor follows it for a moment.
-    void PointAt(TMiniAction Action)
-    {
-        for (int Count = 0; Count < 30; ++Count) {
-            MoveMouse(View().MouseMenu.ButtonCentre(Action));
-            Tick();
-        }
-    }
+    void PointAt(TMiniAction Action) { FollowWithMouse([&] { return View().MouseMenu.ButtonCentre(Action); }); }
 
     void Choose(TMiniAction Action)
     {

@@ -1,5 +1,6 @@
 #include "Game/Campaign/Menus/Icons/WizardPictures.h"
 
+#include "Game/Campaign/Menus/Icons/Placement.h"
 #include "Game/Core/Engine/Drawing/Ornaments.h"
 #include "Game/Core/Engine/Drawing/ReportDrawing.h"
 #include "Game/Core/Rules/Players/GameWizards.h"
@@ -31,14 +32,8 @@ void TWizardFaceIcon::Render(int Pass)
 
 void PlaceWizardFaces(TScriptObject& Root, TVec2 Centre)
 {
-    const std::vector<TWizardFaceIcon*> Faces = Root.DrawnChildrenOf<TWizardFaceIcon>();
-    float Left = Centre.X;
-    for (const TWizardFaceIcon* Face : Faces)
-        Left -= FacePitch * Face->EasedAlpha() / 2;
-    for (TWizardFaceIcon* Face : Faces) {
-        Face->Position = {Left + (FaceSize.X / 2 - 12) * Face->EasedAlpha(), Centre.Y};
-        Left += FacePitch * Face->EasedAlpha();
-    }
+    // A face lies half a pixel right of the middle of its cell.
+    ChainIcons<TWizardFaceIcon>(Root, Centre + TVec2(0.5f, 0), [](const auto& Face) { return TVec2(FacePitch * Face.EasedAlpha(), 0); });
 }
 
 void TLargePortraitIcon::Render(int Pass)
@@ -51,12 +46,12 @@ void TLargePortraitIcon::Render(int Pass)
     const TBox Box{(Frame.Width() - Side) / 2, Frame.Height() - Side, Side, Side};
     const TImage& Sheet = Engine.Images.WizardPics;
     DrawShadow(Engine, Sheet, Picture, {Box.TopLeft - TVec2(4, 4), Box.Size + TVec2(10, 10)}, Opacity / 2);
-    Engine.Canvas.Draw(Sheet, Picture, Box, Faded(White, Opacity));
+    Engine.Canvas.Draw(Sheet, Picture, Box, Faded(Tint, Opacity));
 }
 
-void AddLargePortrait(TScriptObject& Root, const TWizard& Wizard, float Height)
+void AddLargePortrait(TScriptObject& Root, const TWizard& Wizard, float Height, TColor Tint)
 {
-    AddIcon<TLargePortraitIcon>(Root, -400 - Root.GetEngine().Random(100), 0, Wizard.Icon, Height);
+    AddIcon<TLargePortraitIcon>(Root, -400 - Root.GetEngine().Random(100), 0, Wizard.Icon, Height, Tint);
 }
 
 float BreatheGently(const TFrameState& Frame)

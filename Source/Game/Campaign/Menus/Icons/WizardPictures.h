@@ -30,8 +30,8 @@ void PlaceWizardFaces(TScriptObject& Root, TVec2 Centre);
 class TLargePortraitIcon : public TFadingIcon {
 public:
     /// `OwnHeight` is a part of the screen's.
-    TLargePortraitIcon(TEngine& OwnEngine, int OwnPicture, float OwnHeight)
-        : TFadingIcon(OwnEngine), Picture(OwnPicture), Height(OwnHeight)
+    TLargePortraitIcon(TEngine& OwnEngine, int OwnPicture, float OwnHeight, TColor OwnTint)
+        : TFadingIcon(OwnEngine), Picture(OwnPicture), Height(OwnHeight), Tint(OwnTint)
     {}
 
 private:
@@ -39,10 +39,11 @@ private:
 
     const int Picture;
     const float Height;
+    const TColor Tint;
 };
 
 /// Adds a portrait behind all other icons.
-void AddLargePortrait(TScriptObject& Root, const TWizard& Wizard, float Height);
+void AddLargePortrait(TScriptObject& Root, const TWizard& Wizard, float Height, TColor Tint = White);
 
 /// The opacity, 0.75 to 1, of the large things on a menu, which breathe more gently than the small.
 float BreatheGently(const TFrameState& Frame);

@@ -1,10 +1,10 @@
 #include "Game/Campaign/Menus/Main/MainMenu.h"
 
 #include "Base/BuildSettings.h"
+#include "Game/Campaign/Menus/Icons/Placement.h"
 #include "Game/Campaign/Rules/Campaign.h"
 #include "Game/Core/Engine/Drawing/Ornaments.h"
 #include "Game/Core/Engine/GameMusicScheduler.h"
-#include "Game/Core/Engine/Icons/TextIcon.h"
 #include "Platform/Desktop/Launcher.h"
 
 namespace Game {
@@ -81,16 +81,8 @@ void TGameMainMenu::PlaceButtons()
 {
     const TVec2 Direction = Polar(-Pi / 3, 1);
     const float Shortfall = 1 - Ratio(Frame.Height(), 600);
-    const std::vector<TMainMenuButtonIcon*> Buttons = Root.DrawnChildrenOf<TMainMenuButtonIcon>();
-
-    TVec2 Joint = Frame.At(0.35f, Shortfall > 0 ? 0.64f - 0.45f * Shortfall : 0.62f);
-    for (const TMainMenuButtonIcon* Button : Buttons)
-        Joint -= Direction * ((Button->Width() + ButtonGap) / 2);
-    for (TMainMenuButtonIcon* Button : Buttons) {
-        const TVec2 Link = Direction * (Button->Width() + ButtonGap);
-        Button->Position = Joint + Link / 2;
-        Joint += Link;
-    }
+    ChainIcons<TMainMenuButtonIcon>(Root, Frame.At(0.35f, Shortfall > 0 ? 0.64f - 0.45f * Shortfall : 0.62f),
+        [Direction](const auto& Button) { return Direction * (Button.Width() + ButtonGap); });
 }
 
 void TGameMainMenu::DrawBackdrop()

@@ -88,7 +88,7 @@ void TMainMenuButtonIcon::DrawLightBand()
 
 void TMainMenuButtonIcon::DrawLabel()
 {
-    const float Strength = Opacity() / 2 + std::max((Size - RestSize) / (FullSize - RestSize), 0.0f) / 2;
+    const float Strength = Lerp(0.75f * Opacity(), 1.0f, Clamp01((Size - RestSize) / (FullSize - RestSize)));
     const auto Draw = [&](const TFont& Font, TGradient Colors, float Share) {
         if (Share > 0)
             Font.DrawAligned(Engine.Canvas, Label, Position + TVec2(70, 2) * Scale(), {0, 0.5}, Colors,

@@ -1,10 +1,10 @@
 #include "Game/Campaign/Menus/Unlocked/UnlockedMenu.h"
 
 #include "Base/Text.h"
+#include "Game/Campaign/Menus/Icons/Placement.h"
 #include "Game/Campaign/Menus/Icons/ScenarioHexagon.h"
 #include "Game/Campaign/Menus/Icons/SpellHexagon.h"
 #include "Game/Campaign/Rules/Campaign.h"
-#include "Game/Core/Engine/Icons/TextIcon.h"
 
 namespace Game {
 
@@ -13,36 +13,11 @@ namespace {
 constexpr int DeafTicks = 2 * TicksPerSecond;
 constexpr int TimeLimit = 40 * TicksPerSecond;
 
-struct THeading {
-    std::string_view Key;
-    TFont TGameFonts::*Font;
-    TGradient Colors;
-
-    /// A fraction of the screen's height, and pixels further down.
-    float Down;
-    int Drop = 0;
-    int Delay = 0;
-
-    float Y(const TFrameState& Frame) const { return Down * Frame.Height() + Drop; }
-};
-
-constexpr THeading Title{"NewItemsAvail", &TGameFonts::ErasBd25, {0xFFEBFF93, 0xFF67C757}, 0.075f};
-constexpr THeading SpellsHeading{"NewSpellsUnlocked", &TGameFonts::ErasBk18, {0xFFE8F7FF, 0xFFA8C2E9}, 0.15f};
-constexpr THeading WizardsHeading{"NewWizardAppear", &TGameFonts::ErasBk18, {0xFFFFE78C, 0xFFFFBC44}, 0.4f};
-constexpr THeading ScenariosHeading{"NewMapsUnlocked", &TGameFonts::ErasBk18, {0xFFDEFFAE, 0xFF1BE582}, 0.65f};
-constexpr THeading Prompt{"PressAnyToContinue", &TGameFonts::ErasBk15, {0xFFE6EDF1, 0xFFBACAD7}, 1, -12, 60};
-
-class TUnlockedTextIcon : public TTextIcon {
-public:
-    TUnlockedTextIcon(TEngine& OwnEngine, const THeading& OwnHeading)
-        : TTextIcon(OwnEngine, OwnEngine.Phrases.GetText(OwnHeading.Key), OwnEngine.Fonts.*OwnHeading.Font, OwnHeading.Colors),
-          Heading(OwnHeading)
-    {
-        Delay = Heading.Delay;
-    }
-
-    const THeading& Heading;
-};
+constexpr THeading Title{"NewItemsAvail", &TGameFonts::ErasBd25, {0xFFEBFF93, 0xFF67C757}, {{0.5, 0.075}}};
+constexpr THeading SpellsHeading{"NewSpellsUnlocked", &TGameFonts::ErasBk18, {0xFFE8F7FF, 0xFFA8C2E9}, {{0.5, 0.15}}};
+constexpr THeading WizardsHeading{"NewWizardAppear", &TGameFonts::ErasBk18, {0xFFFFE78C, 0xFFFFBC44}, {{0.5, 0.4}}};
+constexpr THeading ScenariosHeading{"NewMapsUnlocked", &TGameFonts::ErasBk18, {0xFFDEFFAE, 0xFF1BE582}, {{0.5, 0.65}}};
+constexpr THeading Prompt{"PressAnyToContinue", &TGameFonts::ErasBk15, {0xFFE6EDF1, 0xFFBACAD7}, {{0.5, 1}, {0, -12}}};
 
 class TUnlockedMinimapIcon : public TScenarioHexagon {
 public:
@@ -71,20 +46,8 @@ void AddToRow(TScriptObject& Root, const THeading& Heading, TArguments&&... Argu
 {
     const int Column = CountOf(Root.ChildrenOf<TIcon>());
     if (Column == 0)
-        Root.Add<TUnlockedTextIcon>(Heading);
+        Root.Add<THeadingIcon>(Heading);
     AddIcon<TIcon>(Root, Column, Round(7.5 * (Column + 1)), std::forward<TArguments>(Arguments)...);
-}
-
-template <typename TIcon>
-void PlaceRow(TScriptObject& Root, TVec2 Centre, auto AdvanceOf)
-{
-    const std::vector<TIcon*> Icons = Root.DrawnChildrenOf<TIcon>();
-    for (const TIcon* Icon : Icons)
-        Centre.X -= AdvanceOf(*Icon) / 2;
-    for (TIcon* Icon : Icons) {
-        Icon->Position = Centre + TVec2(AdvanceOf(*Icon) / 2, 0);
-        Centre.X += AdvanceOf(*Icon);
-    }
 }
 
 } // namespace
@@ -110,6 +73,7 @@ void TUnlockedMenu::CountTick()
 
 void TUnlockedMenu::Leave()
 {
+    Ticks = 0;
     Browser.SetScenarioBrowsing(false);
     Frame.GameMode = ModeMainMenu;
 }
@@ -129,10 +93,9 @@ bool TUnlockedMenu::IsNewCode(std::string_view Code) const
 
 void TUnlockedMenu::Build()
 {
-    Ticks = 0;
     Browser.SetScenarioBrowsing(true);
-    Root.Add<TUnlockedTextIcon>(Title);
-    Root.Add<TUnlockedTextIcon>(Prompt);
+    Root.Add<THeadingIcon>(Title);
+    AddIcon<THeadingIcon>(Root, 0, TicksPerSecond, Prompt);
     AddSpells();
     AddWizards();
 }
@@ -164,7 +127,7 @@ void TUnlockedMenu::AddScenarios()
         if (!IsNewCode(Scenario.PlayCode) || CountOf(Shown) >= Room || std::ranges::count(Shown, Scenario.Path, &TUnlockedMinimapIcon::Path) > 0)
             continue;
         if (Shown.empty())
-            Root.Add<TUnlockedTextIcon>(ScenariosHeading);
+            Root.Add<THeadingIcon>(ScenariosHeading);
         auto& Icon = AddIcon<TUnlockedMinimapIcon>(Root, 1000 * ListIndex + Engine.Random(1000), 4 * Added++);
         Icon.Path = Scenario.Path;
         Icon.Banner = Scenario.Banner;
@@ -174,15 +137,13 @@ void TUnlockedMenu::AddScenarios()
 void TUnlockedMenu::Arrange()
 {
     AddScenarios();
+    PlaceHeadings(Root);
 
-    const float Middle = Frame.Centre().X;
-    for (TUnlockedTextIcon* Text : Root.ChildrenOf<TUnlockedTextIcon>())
-        Text->Position = {Middle, Text->Heading.Y(Frame)};
-
-    const auto HexagonPitch = [](const THexButton&) { return 60.0f; };
-    PlaceRow<TUnlockedSpellIcon>(Root, {Middle, SpellsHeading.Y(Frame) + 55}, HexagonPitch);
-    PlaceRow<TUnlockedWizardIcon>(Root, {Middle, WizardsHeading.Y(Frame) + 55}, HexagonPitch);
-    PlaceRow<TUnlockedMinimapIcon>(Root, {Middle, ScenariosHeading.Y(Frame) + 88}, [](const TScenarioHexagon& Icon) { return 112 * Icon.Scale(); });
+    const auto Below = [this](const THeading& Heading, int Pixels) { return Heading.Anchor.On(Frame) + TPoint{0, Pixels}; };
+    const auto HexagonLink = [](const THexButton&) { return TVec2(60, 0); };
+    ChainIcons<TUnlockedSpellIcon>(Root, Below(SpellsHeading, 55), HexagonLink);
+    ChainIcons<TUnlockedWizardIcon>(Root, Below(WizardsHeading, 55), HexagonLink);
+    ChainIcons<TUnlockedMinimapIcon>(Root, Below(ScenariosHeading, 88), [](const TScenarioHexagon& Icon) { return TVec2(112 * Icon.Scale(), 0); });
 }
 
 } // namespace Game

@@ -14,6 +14,9 @@ namespace {
 
 constexpr TSoundCue Fanfare{TSample::Victory, 22000, 2000, 0.65f};
 
+/// The statistics are written across the portrait, and would be lost on its brightest glass.
+constexpr TColor PortraitShade = 0xFF808088;
+
 constexpr std::string_view ControlHints[ControlKindCount] = {"ControlledMouse", "ControlledKeyboard", "ControlledNumpad",
                                                              "ControlledEasy",  "ControlledMedium",   "ControlledInsane"};
 
@@ -48,7 +51,7 @@ void TVictoryMenu::Arrange()
     ShowHint(Root, HoveredHint());
     for (const TElement& Element : Elements)
         if (Element.Anchor)
-            Element.Icon->Position = Round(Element.Anchor->Fraction * Frame.ScreenSize + Element.Anchor->Offset);
+            Element.Icon->Position = Element.Anchor->On(Frame);
     PlaceWizardFaces(Root, {Frame.Centre().X, Round(0.7f * Frame.Height())});
 }
 
@@ -74,7 +77,7 @@ void TVictoryMenu::Build()
     Engine.Play(Fanfare);
     if (const TMiniPlayer* Player = Campaign.Players.GetPlayer(Winner)) {
         if (const TWizard* Wizard = Campaign.WizardOf(*Player))
-            AddLargePortrait(Root, *Wizard, 0.85f);
+            AddLargePortrait(Root, *Wizard, 0.85f, PortraitShade);
         AddTeamMates(*Player);
         AddBadges(*Player);
         AddStatistics(*Player, AddFavoriteSpell(*Player));

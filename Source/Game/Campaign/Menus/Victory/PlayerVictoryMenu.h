@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Core/Engine/Icons/HexButton.h"
+#include "Game/Campaign/Menus/Icons/Placement.h"
 #include "Game/Campaign/Menus/MenuScreen.h"
 
 namespace Game {
@@ -18,12 +19,6 @@ public:
     int Winner = 0;
 
 private:
-    /// A place on a screen of any size: fractions of that size, then pixels.
-    struct TAnchor {
-        TVec2 Fraction;
-        TVec2 Offset;
-    };
-
     struct TElement {
         TFadingIcon* Icon;
 

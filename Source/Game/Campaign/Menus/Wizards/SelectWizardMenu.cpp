@@ -1,6 +1,7 @@
 #include "Game/Campaign/Menus/Wizards/SelectWizardMenu.h"
 
 #include "Game/Campaign/Interludes/StoryMenu.h"
+#include "Game/Campaign/Menus/Icons/Placement.h"
 #include "Game/Campaign/Menus/Wizards/WizardMenuScripts.h"
 #include "Game/Campaign/Rules/Campaign.h"
 #include "Game/Core/Engine/Icons/HintBand.h"
@@ -9,16 +10,14 @@ namespace Game {
 
 namespace {
 
-using TLabel = TWizardMenuTextIcon::TLabel;
+constexpr THeading FacesLabel{"WizardType", &TGameFonts::ErasBk15, {0xFFFFE389, 0xFFFFA21B}, {{0.5, 0.15}, {0, -48}}};
 
-constexpr TLabel FacesLabel{"WizardType", &TGameFonts::ErasBk15, {0xFFFFE389, 0xFFFFA21B}, {0.5, 0.15}, {0, -48}};
-
-constexpr TLabel Labels[] = {
-    {"Team", &TGameFonts::ErasBk15, {0xFFE8E2D3, 0xFFAE8F62}, {0.9, 0.5}, {-25, -144}},
-    {"Participants", &TGameFonts::ErasBk15, {0xFFFFCF62, 0xFFFF0000}, {0.1, 0.85}, {16, -92}},
-    {"WizardName", &TGameFonts::ErasBk15, {0xFFCDFF52, 0xFF40852C}, {0.5, 0.25}, {0, -16}},
-    {"Controller", &TGameFonts::ErasBk15, {0xFFDCDC9C, 0xFFAB7F00}, {0.2, 0.55}, {-24, -144}},
-    {"Realms", &TGameFonts::ErasBk18, {0xFFFFFDE3, 0xFFFF9514}, {0.35, 0.4}, {0, 0}},
+constexpr THeading Labels[] = {
+    {"Team", &TGameFonts::ErasBk15, {0xFFE8E2D3, 0xFFAE8F62}, {{0.9, 0.5}, {-25, -144}}},
+    {"Participants", &TGameFonts::ErasBk15, {0xFFFFCF62, 0xFFFF0000}, {{0.1, 0.85}, {16, -92}}},
+    {"WizardName", &TGameFonts::ErasBk15, {0xFFCDFF52, 0xFF40852C}, {{0.5, 0.25}, {0, -16}}},
+    {"Controller", &TGameFonts::ErasBk15, {0xFFDCDC9C, 0xFFAB7F00}, {{0.2, 0.55}, {-24, -144}}},
+    {"Realms", &TGameFonts::ErasBk18, {0xFFFFFDE3, 0xFFFF9514}, {{0.35, 0.4}, {0, 0}}},
 };
 
 /// From "no team" on.
@@ -86,7 +85,7 @@ void TWizardMenu::Build()
     AddIcon<TMenuButtonIcon>(Root, Order::Choices, 0);
     AddIcon<TMenuHexButton>(Root, Order::BackButton, Stagger, TMenuSymbol::Back);
     for (int Index = 0; Index < CountOf(Labels); ++Index)
-        AddIcon<TWizardMenuTextIcon>(Root, Order::Texts, Stagger * Index, Labels[Index]);
+        AddIcon<THeadingIcon>(Root, Order::Texts, Stagger * Index, Labels[Index]);
     PresentPlayer();
 }
 
@@ -158,11 +157,11 @@ void TWizardMenu::UpdateFaces()
 
     const bool HasFaces = FindOpenIcon<TWizardMenuWizardIcon>(Root) != nullptr;
     auto* Heading =
-        FindOpenIcon<TWizardMenuTextIcon>(Root, [](const auto& Icon) { return Icon.Label.Key == FacesLabel.Key; });
+        FindOpenIcon<THeadingIcon>(Root, [](const auto& Icon) { return &Icon.Heading == &FacesLabel; });
     if (Heading && !HasFaces)
         Heading->Close();
     else if (!Heading && HasFaces)
-        AddIcon<TWizardMenuTextIcon>(Root, Order::Texts, 0, FacesLabel);
+        AddIcon<THeadingIcon>(Root, Order::Texts, 0, FacesLabel);
 }
 
 void TWizardMenu::UpdatePlayerIcons()
@@ -212,8 +211,7 @@ void TWizardMenu::PlaceIcons()
     });
     Place<TMenuButtonIcon>(Root, Frame.At(0.9f, 0.9f), [](const auto&) { return TVec2(0, -24); });
     Place<TMenuHexButton>(Root, Frame.At(0.9f, 0.9f), [](const auto&) { return TVec2(-88, -24); });
-    Place<TWizardMenuTextIcon>(
-        Root, {}, [this](const auto& Icon) { return Icon.Label.Fraction * Frame.ScreenSize + Icon.Label.Offset; });
+    PlaceHeadings(Root);
 }
 
 std::string TWizardMenu::HintText()

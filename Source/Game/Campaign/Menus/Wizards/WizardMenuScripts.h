@@ -2,7 +2,6 @@
 
 #include "Game/Campaign/Menus/GameEdit.h"
 #include "Game/Campaign/Menus/Icons/WizardPictures.h"
-#include "Game/Core/Engine/Icons/TextIcon.h"
 
 namespace Game {
 
@@ -39,26 +38,6 @@ public:
 
 private:
     void DrawGlow() override;
-};
-
-/// A heading whose place is a fraction of the screen plus some pixels.
-class TWizardMenuTextIcon : public TTextIcon {
-public:
-    struct TLabel {
-        std::string_view Key;
-        TFont TGameFonts::*Font;
-        TGradient Colors;
-        TVec2 Fraction;
-        TVec2 Offset;
-    };
-
-    TWizardMenuTextIcon(TEngine& OwnEngine, const TLabel& OwnLabel)
-        : TTextIcon(OwnEngine, OwnEngine.Phrases.GetText(OwnLabel.Key), OwnEngine.Fonts.*OwnLabel.Font,
-                    OwnLabel.Colors),
-          Label(OwnLabel)
-    {}
-
-    const TLabel Label;
 };
 
 /// The player's name. It slides in from the left and out to the right.

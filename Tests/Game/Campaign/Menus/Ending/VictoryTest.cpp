@@ -2,8 +2,7 @@
 #include "Game/Campaign/Menus/Icons/SpellHexagon.h"
 #include "Game/Campaign/Menus/Icons/WizardPictures.h"
 #include "Game/Campaign/Menus/Victory/VictoryMenuScripts.h"
-#include "Game/Core/Engine/Icons/HintBand.h"
-#include "Support/Game/GameHarness.h"
+#include "Support/Game/MenuSteps.h"
 #include "Support/Scenarios/SampleScenario.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +27,14 @@ protected:
 
     TScriptObject& Root() { return Harness.Game().VictoryMenu.Icons(); }
 
-    void Press(TMenuSymbol Kind)
-    {
-        Harness.Click(FindOpenIcon<TMenuHexButton>(Root(), [Kind](const auto& Button) { return Button.Kind == Kind; })->Position);
-    }
+    void Press(TMenuSymbol Kind) { ClickHexButton(Harness, Harness.Game().VictoryMenu, Kind); }
 
     template <typename TIcon>
     std::string HintOf()
     {
-        Harness.MoveMouse(FindOpenIcon<TIcon>(Root())->Position);
+        const std::string Hint = HintAt(Harness, Harness.Game().VictoryMenu, FindOpenIcon<TIcon>(Root())->Position);
         Harness.Tick(40);
-        return FindOpenIcon<THintIcon>(Root())->Text;
+        return Hint;
     }
 
     bool Shows(std::string_view Text)
@@ -107,9 +103,22 @@ TEST_F(Victory, AHumanSeesStatisticsRankingsAndWhatTheCodeUnlocks)
     EXPECT_EQ(OpenIcons<TScenarioHexagon>(Unlocked).size(), 1u);
     EXPECT_FALSE(OpenIcons<TSpellHexagon>(Unlocked).empty());
     EXPECT_EQ(OpenIcons<TPictureHexagon>(Unlocked).size(), 1u);
-    Harness.AddToGalleryAtBothSizes("Unlocked");
     Harness.PressKey(Key::Space);
     EXPECT_TRUE(Harness.TickUntilMode(ModeMainMenu, 40));
+}
+
+TEST_F(Victory, TheUnlockedItemsStayTheirFullTimeOnEveryVisit)
+{
+    Scenario.Header.GiveCode = "Digging";
+    Harness.Settings.LowQuality = true;
+    Win([](TCampaign& Campaign) { Campaign.Players[1].ControlKind = TControlKind::Mouse; });
+    for (const char* Visit : {"first", "second"}) {
+        Press(TMenuSymbol::MainMenu);
+        ASSERT_TRUE(Harness.TickUntilMode(ModeUnlocked, 40));
+        EXPECT_FALSE(Harness.TickUntilMode(ModeMainMenu, 40 * TicksPerSecond)) << Visit;
+        ASSERT_TRUE(Harness.TickUntilMode(ModeMainMenu, 40));
+        Harness.Frame().GameMode = ModeVictory;
+    }
 }
 
 TEST_F(Victory, ALoneComputerThatNeverFoughtUnlocksNothing)

@@ -50,14 +50,7 @@ protected:
         throw std::runtime_error("The picker has no such icon.");
     }
 
-    /// Follows the icon, which moves as it and its neighbours swell.
-    void PointAt(const TFadingIcon& Icon)
-    {
-        for (int Step = 0; Step < 30; ++Step) {
-            MoveMouse(Icon.Position);
-            Tick();
-        }
-    }
+    void PointAt(const TFadingIcon& Icon) { FollowWithMouse([&] { return Icon.Position; }); }
 
     void ClickOn(const TFadingIcon& Icon)
     {
