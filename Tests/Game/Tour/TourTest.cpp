@@ -7,8 +7,6 @@ namespace Game {
 namespace {
 
 constexpr int ModeCount = 19;
-constexpr TPoint SmallScreen{800, 600};
-constexpr TPoint LargeScreen{1920, 1080};
 
 /// The code that remembers each page of the tutorial, and the page's name in the gallery.
 constexpr std::pair<std::string_view, std::string_view> TutorialPages[] = {
@@ -18,37 +16,29 @@ constexpr std::pair<std::string_view, std::string_view> TutorialPages[] = {
 };
 
 /// Somebody who has just installed the game, and has nothing but a mouse and a keyboard.
-class NewPlayer : public testing::Test, public TGameHarness {
+/// The parameter asks for a screen of 1920 x 1080 in place of 800 x 600.
+class NewPlayer : public testing::TestWithParam<bool>, public TGameHarness {
 protected:
     static constexpr std::string_view FirstScenario = "The First Dig";
     static constexpr std::string_view FirstCode = "Digging";
+    static constexpr std::string_view FriendlyScenario = "A Friendly Match";
     static constexpr int BadSlot = 5;
 
     void SetUp() override
     {
         InstallShippedScenarios();
-
-        // Two humans and one triumph, so that a human is soon sure to win.
-        TSampleScenario Friendly;
-        Friendly.Header = {.Title = "A Friendly Match", .WizardCount = 2, .TriumphsToWin = 1, .RewardInterval = 0,
-                           .GiveCode = std::string(FirstCode)};
-        FriendlyArchive = Friendly.Write(Folder.Path, "Friendly.mini");
-
+        if (GetParam())
+            Settings.Resolution = {1920, 1080};
         Start();
         Watching = Engine().Events.EventRender.Subscribe(0, [this] { Visited.insert(Mode()); });
     }
 
     void WatchLogoAndCredits()
     {
-        AddToGalleryAtBothSizes("Logo", 5 * TicksPerSecond);
-        // The lines are laid out as the screen opens.
-        for (const auto& [Size, Name] : {std::pair(LargeScreen, "CreditsLarge"), {SmallScreen, "Credits"}}) {
-            Resize(Size);
-            ChooseMainMenuEntry(*this, TMainMenuEntry::Credits);
-            Tick(5 * TicksPerSecond);
-            AddToGallery(Name);
-            PlayUntilMode(ModeMainMenu);
-        }
+        Behold("Logo", 5);
+        ChooseMainMenuEntry(*this, TMainMenuEntry::Credits);
+        Behold("Credits", 5);
+        PlayUntilMode(ModeMainMenu);
     }
 
     void BeginFirstCampaign()
@@ -56,7 +46,7 @@ protected:
         ChooseMainMenuEntry(*this, TMainMenuEntry::NewGame);
         AwaitScenarios(*this, ArchiveCount());
         MoveMouse(ScenarioIcon(FirstScenario).Position);
-        AddToGalleryAtBothSizes("Scenarios", 7 * TicksPerSecond);
+        Behold("Scenarios", 7);
         ChooseScenario(*this, FirstScenario);
         ReadPage();
         for (const TMiniPlayer& Player : Game().Campaign.Players)
@@ -65,7 +55,7 @@ protected:
         Type(" the New");
         ClickStart(*this);
         ASSERT_EQ(Mode(), ModeStory);
-        AddToGalleryAtBothSizes("Story", 4 * TicksPerSecond);
+        Behold("Story", 4);
     }
 
     void LearnTheRules()
@@ -83,7 +73,7 @@ protected:
         const TPath Damaged = Game().Campaign.Saves.Slots.SlotPath(BadSlot);
         ASSERT_TRUE(WriteFile(Damaged, TBytes(40, 0xAB)));
         LoadFromSlot(*this, BadSlot);
-        AddToGalleryAtBothSizes("LoadFailed", 2 * TicksPerSecond);
+        Behold("LoadFailed", 2);
         PlayUntilMode(ModeLoadGame);
         PressKey(Key::Escape);
 
@@ -94,26 +84,37 @@ protected:
         ASSERT_EQ(Mode(), ModeWorldMap);
         for (int Index = 0; const TMiniPlayer& Player : Game().Campaign.Players) {
             const TMiniPlayer& Before = Saved[Index++];
-            EXPECT_EQ(std::tie(Player.Name, Player.Cell, Player.Triumphs), std::tie(Before.Name, Before.Cell, Before.Triumphs));
+            EXPECT_EQ(std::tie(Player.Name, Player.Cell, Player.Triumphs),
+                      std::tie(Before.Name, Before.Cell, Before.Triumphs));
         }
         LeaveCampaign();
     }
 
-    void LoseAScenario()
+    void InstallAndMislayAScenario()
     {
+        // Two humans and one triumph, so that a human is soon sure to win.
+        TSampleScenario Friendly;
+        Friendly.Header = {.Title = std::string(FriendlyScenario),
+                           .WizardCount = 2,
+                           .TriumphsToWin = 1,
+                           .RewardInterval = 0,
+                           .GiveCode = std::string(FirstCode)};
+        const TPath FriendlyArchive = Friendly.Write(Folder.Path, "Friendly.mini");
+
         ChooseMainMenuEntry(*this, TMainMenuEntry::NewGame);
-        Click(ScenarioIcon("A Friendly Match").Position);
+        AwaitScenarios(*this, ArchiveCount());
+        Click(ScenarioIcon(FriendlyScenario).Position);
         const TPath Elsewhere = Folder / "Friendly.mini";
         std::filesystem::rename(FriendlyArchive, Elsewhere);
         ASSERT_TRUE(TickUntilMode(ModeScenarioFailed, TicksPerSecond));
-        AddToGalleryAtBothSizes("ScenarioFailed", 2 * TicksPerSecond);
+        Behold("ScenarioFailed", 2);
         std::filesystem::rename(Elsewhere, FriendlyArchive);
         PlayUntilMode(ModeSelectScenario);
     }
 
     void WinAFriendlyMatch()
     {
-        ChooseScenario(*this, "A Friendly Match");
+        ChooseScenario(*this, FriendlyScenario);
         SelectPlayer(*this, 1);
         ChooseControl(*this, TControlKind::Mouse);
         ClickStart(*this);
@@ -124,7 +125,7 @@ protected:
         PlayUntilMode(ModeVictory);
         ClickHexButton(*this, Game().VictoryMenu, TMenuSymbol::MainMenu);
         AwaitIcon<TScenarioHexagon>(*this, Game().UnlockedMenu);
-        AddToGalleryAtBothSizes("Unlocked", 2 * TicksPerSecond);
+        Behold("Unlocked", 2);
         PlayUntilMode(ModeMainMenu);
     }
 
@@ -147,6 +148,12 @@ protected:
     TSubscription Watching;
 
 private:
+    void Behold(const std::string& Name, int AfterSeconds)
+    {
+        Tick(AfterSeconds * TicksPerSecond);
+        AddToGallery(GetParam() ? Name + "Large" : Name);
+    }
+
     /// Reads every page that comes up, ends every turn, and has the computer finish every combat.
     void PlayUntil(const std::function<bool()>& Condition)
     {
@@ -166,7 +173,10 @@ private:
         }
     }
 
-    void PlayUntilMode(TGameMode Wanted) { PlayUntil([&] { return Mode() == Wanted; }); }
+    void PlayUntilMode(TGameMode Wanted)
+    {
+        PlayUntil([&] { return Mode() == Wanted; });
+    }
 
     void ReadPage()
     {
@@ -175,7 +185,7 @@ private:
         Tick(70);
         for (const auto& [Code, Name] : TutorialPages)
             if (Engine().KeyCodes.HasKey(Code) && PagesRead.insert(Code).second)
-                AddToGalleryAtBothSizes("Tutorial/" + std::string(Name), 1);
+                Behold("Tutorial/" + std::string(Name), 0);
         EXPECT_EQ(Mode(), Behind);
         PressKey(Key::Enter);
         ASSERT_TRUE(TickUntil([&] { return !Frame().TutorialVisible; }, TicksPerSecond));
@@ -213,7 +223,10 @@ private:
         return false;
     }
 
-    bool IsActionAwaited() { return Mode() == ModeWorldMap && !Frame().TutorialVisible && Game().CampaignView.MouseMenu.IsOpen(); }
+    bool IsActionAwaited()
+    {
+        return Mode() == ModeWorldMap && !Frame().TutorialVisible && Game().CampaignView.MouseMenu.IsOpen();
+    }
 
     void ClickAction(TMiniAction Action)
     {
@@ -240,7 +253,8 @@ private:
 
     TSelectMinimapIcon& ScenarioIcon(std::string_view Title)
     {
-        return AwaitIcon<TSelectMinimapIcon>(*this, Game().MinimapMenu, [Title](const auto& Icon) { return Icon.Scenario().Title == Title; });
+        return AwaitIcon<TSelectMinimapIcon>(*this, Game().MinimapMenu,
+                                             [Title](const auto& Icon) { return Icon.Scenario().Title == Title; });
     }
 
     int ArchiveCount()
@@ -250,11 +264,9 @@ private:
     }
 
     static constexpr int TicksBetweenSteps = 20;
-
-    TPath FriendlyArchive;
 };
 
-TEST_F(NewPlayer, SeesEveryScreenAndKeepsWhatAVictoryUnlocks)
+TEST_P(NewPlayer, SeesEveryScreenAndKeepsWhatAVictoryUnlocks)
 {
     WatchLogoAndCredits();
     EXPECT_EQ(CountScenariosOpenedByFirstCode(), 0);
@@ -263,7 +275,7 @@ TEST_F(NewPlayer, SeesEveryScreenAndKeepsWhatAVictoryUnlocks)
     ASSERT_NO_FATAL_FAILURE(BeginFirstCampaign());
     ASSERT_NO_FATAL_FAILURE(LearnTheRules());
     ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
-    ASSERT_NO_FATAL_FAILURE(LoseAScenario());
+    ASSERT_NO_FATAL_FAILURE(InstallAndMislayAScenario());
     ASSERT_NO_FATAL_FAILURE(WinAFriendlyMatch());
     EXPECT_EQ(CountOf(Visited), ModeCount) << testing::PrintToString(Visited);
 
@@ -273,6 +285,9 @@ TEST_F(NewPlayer, SeesEveryScreenAndKeepsWhatAVictoryUnlocks)
     for (const auto& [Code, Name] : TutorialPages)
         EXPECT_TRUE(Engine().KeyCodes.HasKey(Code)) << Name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewPlayer, testing::Bool(),
+                         [](const auto& Info) { return Info.param ? "Large" : "Small"; });
 
 } // namespace
 } // namespace Game
