@@ -34,3 +34,9 @@ find_program(MIRAVEL_MOLD mold)
 if(MIRAVEL_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The sanitizer builds compile each target as one unit, which takes a third of the time. So two files of one
+# library cannot use the same name for different things, even in unnamed namespaces.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+endif()

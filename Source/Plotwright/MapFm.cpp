@@ -18,7 +18,7 @@ namespace Plotwright {
 namespace {
 
 const TFileKind MapFiles{"map", "Map files"};
-constexpr QSize FirstSize{380, 500};
+constexpr QSize FirstRepositorySize{380, 500};
 constexpr QSize ActionIconSize{20, 20};
 constexpr int WaitMilliseconds = 50;
 
@@ -42,7 +42,7 @@ TMapForm::TMapForm(QWidget& Parent, TEditorContext& Surroundings, TMapRepository
     Column->addWidget(NewFilterGroup(Filter, [this] { ApplyFilter(); }));
     Column->addWidget(NewGroup(" Actions ", {InRows({AddButton, RemoveButton, EditButton, ExtractButton}, 4)}));
     Column->addWidget(StatusText);
-    resize(FirstSize);
+    resize(FirstRepositorySize);
     ApplyFilter();
 }
 

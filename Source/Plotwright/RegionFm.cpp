@@ -18,7 +18,7 @@ namespace Plotwright {
 
 namespace {
 
-constexpr QSize FirstSize{620, 420};
+constexpr QSize FirstRegionFormSize{620, 420};
 constexpr QSize ColorBoxSize{32, 32};
 constexpr int LeastHintWidth = 150;
 constexpr int LeastListWidth = 220;
@@ -53,7 +53,7 @@ TRegionForm::TRegionForm(QWidget& Parent, const TMinimapImages& Images, const TM
         Filter, [this] { ApplyFilter(); }, NewClearButton()));
     Settings->addStretch();
     Row->addWidget(NewGroup(" Selected Maps ", {InRows({MapListBox}, 1)}), 1);
-    resize(FirstSize);
+    resize(FirstRegionFormSize);
 
     SetVisualColor(Edited.Color);
     PurgeMissingMaps(Maps);

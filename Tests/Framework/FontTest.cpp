@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TColor Red = 0xFFFF0000;
+constexpr TColor RedInk = 0xFFFF0000;
 
 /// Every letter is one white pixel, and so is the stand-in.
 const TFontDescription Dots{
@@ -14,7 +14,7 @@ const TFontDescription Dots{
 TFont MakeFont(TFontSpacing Spacing)
 {
     TFontStyles Styles;
-    Styles.Add("redteam", {Red, Red});
+    Styles.Add("redteam", {RedInk, RedInk});
     return TFont(TImage(TImageRecord::Single(TPixmap({1, 1}, White))), Dots, Spacing, Styles);
 }
 
@@ -25,7 +25,7 @@ std::string Sketch(TPoint Size, const std::function<void(TCanvas&)>& Draw)
     std::string Rows;
     for (int Y = 0; Y < Size.Y; ++Y) {
         for (int X = 0; X < Size.X; ++X)
-            Rows += Canvas.Frame()[{X, Y}] == Black ? '.' : Canvas.Frame()[{X, Y}] == Red ? 'r' : 'a';
+            Rows += Canvas.Frame()[{X, Y}] == Black ? '.' : Canvas.Frame()[{X, Y}] == RedInk ? 'r' : 'a';
         Rows += '|';
     }
     return Rows;

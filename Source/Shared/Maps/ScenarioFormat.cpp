@@ -10,7 +10,7 @@ constexpr int PathCellFlags = 255;
 constexpr int StartCellFlags = 224;
 constexpr int PresentBit = 0x80;
 
-constexpr std::size_t CellEntrySize = 8;
+constexpr std::size_t WorldCellEntrySize = 8;
 constexpr int MaxRegions = 65535;
 
 void WriteHeader(TBytes& Stream, const TScenarioHeader& Header)
@@ -56,7 +56,7 @@ int CellFlags(const TScenarioCell& Cell)
     return Cell.Present ? PathCellFlags : EmptyCellFlags;
 }
 
-void WriteCells(TBytes& Stream, const TGrid<TScenarioCell>& Cells)
+void WriteWorldCells(TBytes& Stream, const TGrid<TScenarioCell>& Cells)
 {
     StreamWritePoint(Stream, Cells.Size());
     for (const TPoint Pos : Cells.Positions()) {
@@ -67,7 +67,7 @@ void WriteCells(TBytes& Stream, const TGrid<TScenarioCell>& Cells)
     }
 }
 
-TScenarioCell ReadCell(TReadStream& Stream)
+TScenarioCell ReadWorldCell(TReadStream& Stream)
 {
     const int Flags = StreamReadByte(Stream);
     const int Region = StreamReadWordIndex(Stream);
@@ -80,18 +80,18 @@ TScenarioCell ReadCell(TReadStream& Stream)
     };
 }
 
-TGrid<TScenarioCell> ReadCells(TReadStream& Stream)
+TGrid<TScenarioCell> ReadWorldCells(TReadStream& Stream)
 {
     const TPoint Size = StreamReadPoint(Stream);
     StreamCheck(Size.X >= 0 && Size.Y >= 0, "The world map has no size.");
     const std::int64_t Count = std::int64_t{Size.X} * Size.Y;
-    Stream.Expect(Count, CellEntrySize);
+    Stream.Expect(Count, WorldCellEntrySize);
 
     TGrid<TScenarioCell> Cells(Size);
     for (std::int64_t Entry = 0; Entry < Count; ++Entry) {
         const TPoint Pos = StreamReadPoint(Stream);
         StreamCheck(Cells.Contains(Pos), "A cell lies outside the world map.");
-        Cells[Pos] = ReadCell(Stream);
+        Cells[Pos] = ReadWorldCell(Stream);
     }
     return Cells;
 }
@@ -144,7 +144,7 @@ TBytes WriteScenario(const TScenario& Scenario)
 {
     TBytes Stream;
     WriteHeader(Stream, Scenario.Header);
-    WriteCells(Stream, Scenario.Cells);
+    WriteWorldCells(Stream, Scenario.Cells);
     WriteRegions(Stream, Scenario.Regions);
     return Stream;
 }
@@ -152,6 +152,6 @@ TBytes WriteScenario(const TScenario& Scenario)
 std::optional<TScenario> ReadScenario(TByteView Bytes)
 {
     return TryRead(Bytes, [](TReadStream& Stream) {
-        return TScenario{.Header = ReadHeader(Stream), .Cells = ReadCells(Stream), .Regions = ReadRegions(Stream)};
+        return TScenario{.Header = ReadHeader(Stream), .Cells = ReadWorldCells(Stream), .Regions = ReadRegions(Stream)};
     });
 }

@@ -10,7 +10,7 @@
 namespace Packer {
 namespace {
 
-constexpr int CellPitch = 4;
+constexpr int WorldCellPitch = 4;
 constexpr int MostWizards = 17;
 constexpr int MostTriumphs = 50;
 constexpr char StartSign = '@';
@@ -114,7 +114,7 @@ TScenario ParseScenarioSource(pugi::xml_node Root)
         Scenario.Regions.Add(ParseRegion(Region, SharedMaps));
     }
 
-    const TGrid<std::string> Signs = ReadSignGrid(Root.child_value("board"), CellPitch);
+    const TGrid<std::string> Signs = ReadSignGrid(Root.child_value("board"), WorldCellPitch);
     Scenario.Cells = TGrid<TScenarioCell>(Signs.Size());
     for (const TPoint Pos : Signs.Positions())
         Scenario.Cells[Pos] = ParseCell(Pos, Signs[Pos], RegionSigns);

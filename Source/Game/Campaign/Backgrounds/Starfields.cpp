@@ -10,7 +10,7 @@ namespace Game {
 namespace {
 
 constexpr int StarsAt800x600 = 2048;
-constexpr float NearestDepth = 10;
+constexpr float NearestStar = 10;
 constexpr float Reach = 4000;
 
 } // namespace
@@ -41,7 +41,7 @@ void TStarfield::RenderEvent()
     const glm::mat4 Eye = View();
     for (const TTwinklingStar& Star : Stars) {
         const glm::vec3 InView = Transformed(Eye, Star.Position);
-        if (InView.z <= NearestDepth)
+        if (InView.z <= NearestStar)
             continue;
 
         const float Progress = Star.Elapsed / Star.Duration;

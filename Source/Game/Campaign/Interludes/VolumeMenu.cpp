@@ -10,7 +10,7 @@ namespace Game {
 namespace {
 
 constexpr int LevelCount = 20;
-constexpr int HoldLength = 2 * TicksPerSecond;
+constexpr int LingerTicks = 2 * TicksPerSecond;
 
 struct TChannel {
     std::string_view Label;
@@ -72,7 +72,7 @@ bool TVolumeMenu::KeyDownEvent(TKeyDown Press)
 void TVolumeMenu::ProcessEvent()
 {
     Root.UpdateTree();
-    if (Shown && ++HoldTicks >= HoldLength)
+    if (Shown && ++HoldTicks >= LingerTicks)
         Hide();
 }
 

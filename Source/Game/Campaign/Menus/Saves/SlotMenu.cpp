@@ -12,7 +12,7 @@ constexpr int TextPass = 1;
 // Draw orders, which also tell the two texts apart.
 constexpr int TitleOrder = -100;
 constexpr int WarningOrder = -99;
-constexpr int FirstButtonOrder = 1000;
+constexpr int ButtonsDrawOrder = 1000;
 
 /// The height on the screen of a row's centre.
 float RowLevel(const TFrameState& Frame, float Row)
@@ -34,8 +34,8 @@ void TSlotMenu::BuildSurround(std::string_view TitleKey, TMenuSymbol Action, con
     Campaign.Saves.Slots.Refresh();
     AddIcon<TTextIcon>(Root, TitleOrder, 0, Engine.Phrases.GetText(TitleKey), Engine.Fonts.ErasBd25,
                        TGradient{0xFFDFFF52, 0xFF32794A}, TextPass);
-    AddIcon<TMenuHexButton>(Root, FirstButtonOrder, 68, TMenuSymbol::Back);
-    AddIcon<TMenuHexButton>(Root, FirstButtonOrder + 1, 76, Action);
+    AddIcon<TMenuHexButton>(Root, ButtonsDrawOrder, 68, TMenuSymbol::Back);
+    AddIcon<TMenuHexButton>(Root, ButtonsDrawOrder + 1, 76, Action);
     Engine.Play(Opening);
 }
 

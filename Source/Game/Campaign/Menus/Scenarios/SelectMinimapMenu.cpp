@@ -15,7 +15,7 @@ constexpr int FirstSlotOrder = 2000;
 constexpr int FirstArrowOrder = 3000;
 
 /// Ticks between icons that come or go together.
-constexpr int Stagger = 4;
+constexpr int SlotStagger = 4;
 
 /// The centres of a page's hexagons, row by row.
 std::vector<TPoint> SlotPositions(const TFrameState& Frame)
@@ -79,7 +79,8 @@ void TMinimapMenu::UpdateArrows(int ScenarioCount)
     for (const TMenuSymbol Kind : Arrows) {
         auto* Arrow = FindOpenIcon<TNavigateIcon>(Root, [Kind](const auto& Icon) { return Icon.Kind == Kind; });
         if (!Arrow)
-            Arrow = &AddIcon<TNavigateIcon>(Root, FirstArrowOrder + static_cast<int>(Kind), Stagger * Created++, Kind);
+            Arrow =
+                &AddIcon<TNavigateIcon>(Root, FirstArrowOrder + static_cast<int>(Kind), SlotStagger * Created++, Kind);
         if (Kind == TMenuSymbol::PreviousPage)
             Arrow->Enabled = Page > 0;
         if (Kind == TMenuSymbol::NextPage)
@@ -107,11 +108,11 @@ void TMinimapMenu::UpdateSlots(const std::vector<TMinimapFile>& Scenarios)
         }
 
         if (Old) {
-            Old->Delay = Old->Delay > 0 ? 0 : Stagger * Changes++;
+            Old->Delay = Old->Delay > 0 ? 0 : SlotStagger * Changes++;
             Old->Close();
         }
         auto& New = AddIcon<TSelectMinimapIcon>(Root, FirstSlotOrder + 10 * Slot + Engine.Random(10),
-                                                Stagger * Changes++, Slot, Index);
+                                                SlotStagger * Changes++, Slot, Index);
         New.Show(Wanted);
         if (ListChanged) {
             Old->KeepSize();

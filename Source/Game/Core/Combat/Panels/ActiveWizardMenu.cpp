@@ -16,7 +16,7 @@ constexpr float PanelHeight = 40;
 constexpr float NameMargins = 24;
 constexpr float GemPitch = 34;
 constexpr float WidestGemStrip = 600;
-constexpr TVec2 GemSize{60, 58};
+constexpr TVec2 CostGemSize{60, 58};
 
 /// Keeps one icon of a class open for the subject, or none without one.
 template <typename TIcon, typename TSubject, typename... TArguments>
@@ -185,8 +185,8 @@ void TActiveWizardMenu::DrawGems(const TBox& Panel)
     const TVec2 RightEnd(Panel.BottomRight().X, Panel.Centre().Y);
 
     const auto BoxOf = [&](int Place) {
-        return TBox(RightEnd + TVec2(Pitch * Place - Shown->GemStripWidth() - 14, -GemSize.Y / 2) * Scale,
-                    GemSize * Scale);
+        return TBox(RightEnd + TVec2(Pitch * Place - Shown->GemStripWidth() - 14, -CostGemSize.Y / 2) * Scale,
+                    CostGemSize * Scale);
     };
     const auto ShadowBoxOf = [&](int Place) {
         return TBox(BoxOf(Place).TopLeft - TVec2(2, 2), BoxOf(Place).Size + TVec2(5, 5));

@@ -7,8 +7,8 @@ namespace Game {
 
 namespace {
 
-constexpr TPickerLook ColorLook{.RestSize = 40, .FocusSize = 64, .Gap = 12, .SwitchGap = 18};
-constexpr TPickerLook MagicLook{.RestSize = 48, .FocusSize = 84, .Gap = 12, .SwitchGap = 24};
+constexpr TPickerLook KeybColorLook{.RestSize = 40, .FocusSize = 64, .Gap = 12, .SwitchGap = 18};
+constexpr TPickerLook KeybMagicLook{.RestSize = 48, .FocusSize = 84, .Gap = 12, .SwitchGap = 24};
 
 constexpr int HighestDigit = 9;
 
@@ -113,11 +113,11 @@ bool TKeybPickerMenu::KeyDownEvent(TKeyDown Press)
 }
 
 TKeybColorMenu::TKeybColorMenu(const TPickerContext& Context)
-    : TKeybPickerMenu(Context, TPicker::KeyboardColor, ColorLook)
+    : TKeybPickerMenu(Context, TPicker::KeyboardColor, KeybColorLook)
 {}
 
 TKeybMagicMenu::TKeybMagicMenu(const TPickerContext& Context, TKeybColorMenu& ColorMenu)
-    : TKeybPickerMenu(Context, TPicker::KeyboardMagic, MagicLook)
+    : TKeybPickerMenu(Context, TPicker::KeyboardMagic, KeybMagicLook)
 {
     PairWith(ColorMenu);
 }

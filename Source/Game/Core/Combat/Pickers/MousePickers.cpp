@@ -6,8 +6,8 @@ namespace Game {
 
 namespace {
 
-constexpr TPickerLook ColorLook{.RestSize = 32, .FocusSize = 64, .Gap = 4, .SwitchGap = 20, .CursorReach = 76};
-constexpr TPickerLook MagicLook{.RestSize = 40, .FocusSize = 84, .Gap = 6, .SwitchGap = 30, .CursorReach = 92};
+constexpr TPickerLook MouseColorLook{.RestSize = 32, .FocusSize = 64, .Gap = 4, .SwitchGap = 20, .CursorReach = 76};
+constexpr TPickerLook MouseMagicLook{.RestSize = 40, .FocusSize = 84, .Gap = 6, .SwitchGap = 30, .CursorReach = 92};
 
 class TMousePickerIcon : public TPickerIcon {
 public:
@@ -48,11 +48,11 @@ bool TMousePickerMenu::MouseDownEvent(TMouseButton Button)
 }
 
 TMouseColorMenu::TMouseColorMenu(const TPickerContext& Context)
-    : TMousePickerMenu(Context, TPicker::MouseColor, ColorLook)
+    : TMousePickerMenu(Context, TPicker::MouseColor, MouseColorLook)
 {}
 
 TMouseMagicMenu::TMouseMagicMenu(const TPickerContext& Context, TMouseColorMenu& ColorMenu)
-    : TMousePickerMenu(Context, TPicker::MouseMagic, MagicLook)
+    : TMousePickerMenu(Context, TPicker::MouseMagic, MouseMagicLook)
 {
     PairWith(ColorMenu);
 }
