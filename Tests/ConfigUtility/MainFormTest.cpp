@@ -1,6 +1,7 @@
 #include "ConfigUtility/MainFm.h"
 #include "ConfigUtility/ScriptedProbe.h"
 #include "Support/FakeLauncher.h"
+#include "Support/ReadOnlyFolder.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WidgetTest.h"
 
@@ -142,7 +143,7 @@ TEST_F(ConfigWindow, AMissingAdapterIsReplacedButAnUnlistedResolutionKept)
 
 TEST_F(ConfigWindow, AFailedSaveIsReportedAndStopsTheCommandButTrapsNobody)
 {
-    ASSERT_TRUE(EnsureFolder(Folder / "settings.cfg"));
+    const TReadOnlyFolder ReadOnly(Folder.Path);
     const TMainControls& Controls = Open();
     for (QPushButton* Button : {Controls.RunButton, Controls.ExitButton}) {
         DismissNextDialog();

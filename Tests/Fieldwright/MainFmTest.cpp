@@ -1,6 +1,8 @@
 #include "Fieldwright/MainFm.h"
 #include "Fieldwright/Model/Sketch.h"
+#include "Support/Damage.h"
 #include "Support/Editors/EditorTest.h"
+#include "Support/ReadOnlyFolder.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -229,7 +231,7 @@ TEST_F(MapEditor, FileErrorsAreShownAndNothingGoesOnAfterThem)
     EXPECT_EQ(Sketch(Map()), "77");
     EXPECT_NE(StatusOf(*Form), "Map loaded successfully.");
 
-    std::filesystem::remove_all(Context.MapsFolder());
+    const TReadOnlyFolder ReadOnly(Folder.Path);
     ExpectMessage("Cannot open file for writing.");
     Use({"PlayButton"});
     EXPECT_TRUE(Launcher.Started.empty());
@@ -270,9 +272,11 @@ TEST_F(MapEditor, DoesNotStartWithoutItsPicturesOrInEditModeWithoutItsFile)
     ExpectMessage("Cannot open file for reading.");
     EXPECT_FALSE(Launch({.MapFileName = MapFile, .EditMode = true}));
 
-    RemoveFile(Folder / "media.data");
-    ExpectDialog("DirectX failure", "Ok");
-    EXPECT_FALSE(Launch());
+    for (const TDamage Damage : AllDamages) {
+        DamageArchive(Folder / "media.data", Damage);
+        ExpectDialog("DirectX failure", "Ok");
+        EXPECT_FALSE(Launch());
+    }
 }
 
 TEST_F(MapEditor, KeysScrollALargeMapToItsMargin)

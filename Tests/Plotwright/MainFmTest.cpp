@@ -1,5 +1,7 @@
 #include "Plotwright/Model/WorldSketch.h"
 #include "Plotwright/ScenarioEditor.h"
+#include "Support/Damage.h"
+#include "Support/ReadOnlyFolder.h"
 
 #include <QListWidget>
 #include <QTabWidget>
@@ -118,7 +120,39 @@ TEST_F(ScenarioEditor, ABrokenFileLeavesTheWorkOpenAndALockedOneLeavesNoArchive)
 
 TEST_F(ScenarioEditor, DoesNotStartWithoutItsPictures)
 {
-    ASSERT_TRUE(RemoveFile(Folder / "media.data"));
-    ExpectDialog("DirectX failure", "Ok");
-    EXPECT_FALSE(Form.emplace(Context).Start({}));
+    for (const TDamage Damage : AllDamages) {
+        DamageArchive(Folder / "media.data", Damage);
+        ExpectDialog("DirectX failure", "Ok");
+        EXPECT_FALSE(Form.emplace(Context).Start({}));
+    }
+}
+
+TEST_F(ScenarioEditor, InAReadOnlyFolderAScenarioOpensAndEveryWriteIsRefusedAloud)
+{
+    const TPath LooseMap = Folder / "isle.map";
+    ASSERT_TRUE(WriteFile(LooseMap, WriteCombatMap(MakeSampleMap(2))));
+    const std::optional<TBytes> Before = ReadFile(Sample.Write(Folder.Path));
+    const TReadOnlyFolder ReadOnly(Folder.Path);
+    Launch("Sample.mini");
+
+    ExpectMessage("Cannot save the game contents.");
+    Use({"SaveButon"});
+    EXPECT_EQ(StatusOf(*Form), "There were errors saving game content.");
+
+    ExpectDialog("Minimap Properties", "Ok");
+    ExpectMessage("Cannot save the picture to the archive.");
+    Use({"PropertyButton"});
+
+    ExpectDialog("Map Repository", {}, [&](QDialog& Dialog) {
+        ExpectFileDialog(LooseMap);
+        ExpectMessage("Cannot add \"isle.map\".");
+        Click(Dialog, "AddButton");
+    });
+    Use({"MapButton"});
+
+    ExpectFileDialog(Context.MapsFolder() / "Fresh.mini");
+    ExpectMessage("Cannot save the game contents.");
+    Use({"NewButton"});
+    EXPECT_EQ(Caption(), "Scenario Editor - Sample.mini");
+    EXPECT_EQ(ReadFile(Archive), Before);
 }

@@ -1,7 +1,7 @@
 #include "Base/Lists.h"
-#include "Soak/CampaignPlayer.h"
 #include "Soak/Commands.h"
 #include "Soak/Simulation/Autoplay.h"
+#include "Soak/Simulation/CampaignPlayer.h"
 #include "Soak/Simulation/RandomCombat.h"
 #include "Support/Scenarios/SampleScenario.h"
 

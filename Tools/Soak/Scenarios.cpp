@@ -1,7 +1,7 @@
 #include "Base/Lists.h"
-#include "Soak/CampaignPlayer.h"
 #include "Soak/Commands.h"
 #include "Soak/Simulation/Autoplay.h"
+#include "Soak/Simulation/CampaignPlayer.h"
 #include "Support/Scenarios/ShippedScenarios.h"
 
 #include <fmt/format.h>

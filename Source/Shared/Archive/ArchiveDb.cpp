@@ -105,13 +105,18 @@ std::optional<std::vector<TStoredRecord>> TASDb::ReadAllExcept(std::string_view 
     if (!ReadIndex(Reader))
         return std::nullopt;
 
+    // An index that names the same bytes again and again would have them copied as often.
+    std::error_code Ignored;
+    std::uintmax_t Unread = std::filesystem::file_size(FileName, Ignored);
+
     std::vector<TStoredRecord> Kept;
     for (const TRecordInfo& Info : Records) {
         if (SameText(Info.Key, RecordKey))
             continue;
         std::optional<TStoredRecord> Stored = Reader.ReadStored(Info);
-        if (!Stored)
+        if (!Stored || Stored->Packed.size() > Unread)
             return std::nullopt;
+        Unread -= Stored->Packed.size();
         Kept.push_back(std::move(*Stored));
     }
     return Kept;

@@ -1,6 +1,7 @@
 #include "Soak/Simulation/Autoplay.h"
 
 #include <fmt/core.h>
+#include <limits>
 
 namespace Soak {
 namespace {
@@ -18,12 +19,25 @@ void Require(bool Holds, const TGamePlayer& Player, std::string_view Complaint)
         throw TBrokenRule(fmt::format("player {} {}", Player.Slot, Complaint));
 }
 
-void CheckMagic(const TGamePlayer& Player)
+int GemsOverCapacity(const TGamePlayer& Player, TMagicColor Color)
+{
+    return Player.Magic.GetAmount(Color) - std::max(Player.Magic.GetCapacity(Color), 0);
+}
+
+int MostGemsOverCapacity(const TCombat& Combat)
+{
+    int Most = 0;
+    for (const TGamePlayer& Player : Combat.Players.Active())
+        for (const TMagicColor Color : MagicColors)
+            Most = std::max(Most, GemsOverCapacity(Player, Color));
+    return Most;
+}
+
+void CheckMagic(const TGamePlayer& Player, int SpareGems)
 {
     for (const TMagicColor Color : MagicColors) {
-        const int Gems = Player.Magic.GetAmount(Color);
-        Require(Gems >= 0, Player, "owes gems");
-        Require(Gems <= std::max(Player.Magic.GetCapacity(Color), 0), Player, "holds more gems than fit");
+        Require(Player.Magic.GetAmount(Color) >= 0, Player, "owes gems");
+        Require(GemsOverCapacity(Player, Color) <= SpareGems, Player, "holds more gems than fit");
     }
 }
 
@@ -45,7 +59,7 @@ void ActForHuman(TCombat& Combat)
 
 } // namespace
 
-void CheckIdleCombat(const TCombat& Combat)
+void CheckIdleCombat(const TCombat& Combat, int SpareGems)
 {
     std::array<int, SlotCount> Owned{};
     for (const TBoardCell& Cell : Combat.Map.Cells) {
@@ -59,7 +73,7 @@ void CheckIdleCombat(const TCombat& Combat)
     }
     for (const TGamePlayer& Player : Combat.Players.Active()) {
         Require(Player.Area == (Player.Merged ? 0 : Owned[Player.Slot]), Player, "has an area that is not its cells");
-        CheckMagic(Player);
+        CheckMagic(Player, SpareGems);
     }
 }
 
@@ -71,19 +85,28 @@ void AutoTick(TCombat& Combat)
         ActForHuman(Combat);
 }
 
-int PlayToEnd(TCombat& Combat)
+int PlayUntilRound(TCombat& Combat, int LastRound)
 {
+    // A wizard's definition may start it with more gems than fit; only the rules must never add to those.
+    const int SpareGems = MostGemsOverCapacity(Combat);
+
     int Round = Combat.CombatRound;
     int TicksInRound = 0;
     int Ticks = 0;
-    for (; !Combat.Manager.CombatOver; ++Ticks) {
+    for (; !Combat.Manager.CombatOver && Combat.CombatRound < LastRound; ++Ticks) {
         AutoTick(Combat);
         if (Combat.Map.IsIdle())
-            CheckIdleCombat(Combat);
+            CheckIdleCombat(Combat, SpareGems);
         if (std::exchange(Round, Combat.CombatRound) != Combat.CombatRound)
             TicksInRound = 0;
         Require(++TicksInRound < MostTicksInARound, Combat.Players.GetCurrentPlayer(), "never ends its turn");
     }
+    return Ticks;
+}
+
+int PlayToEnd(TCombat& Combat)
+{
+    const int Ticks = PlayUntilRound(Combat, std::numeric_limits<int>::max());
     Combat.Players.RecordCombatResult();
     return Ticks;
 }

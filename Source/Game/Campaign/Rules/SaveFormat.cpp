@@ -13,6 +13,9 @@ constexpr double LatestDateTime = 2958466;
 /// Far beyond any campaign, yet few enough to refill and to draw one by one.
 constexpr int MostGems = 9999;
 
+/// As far beyond it, and far below what the next combat could overflow.
+constexpr int MostCounted = 100'000'000;
+
 int InRange(int Value, int Lowest, int Highest)
 {
     StreamCheck(Value >= Lowest && Value <= Highest, "A number of the saved game is out of range.");
@@ -79,12 +82,24 @@ TPlayerMagic ReadMagic(TReadStream& Stream)
     return Magic;
 }
 
+TPlayerUsage ReadUsage(TReadStream& Stream)
+{
+    TPlayerUsage Usage;
+    Usage.LoadFromStream(Stream);
+    for (const int Uses : Usage.ColorUses)
+        InRange(Uses, 0, MostCounted);
+    for (const int Count : {Usage.CombatsWon, Usage.CombatsNotWon, Usage.CombatsPlayed, Usage.TotalArea,
+                            Usage.TurnsWithGain, Usage.TotalCellsGained})
+        InRange(Count, 0, MostCounted);
+    return Usage;
+}
+
 TMiniPlayer ReadPlayer(TReadStream& Stream)
 {
     TMiniPlayer Player;
     Player.Name = StreamReadWideString(Stream, SaveTextLength);
     Player.Magic = ReadMagic(Stream);
-    Player.Usage.LoadFromStream(Stream);
+    Player.Usage = ReadUsage(Stream);
     Player.Wizard = StreamReadLongint(Stream);
     Player.Cell = StreamReadPoint(Stream);
     Player.Team = ReadByteIndex(Stream, NoTeam, TeamCount - 1);

@@ -8,6 +8,7 @@ namespace Game {
 namespace {
 
 constexpr std::size_t LongestKey = 255;
+constexpr int LargestAmount = 999;
 
 /// Follows the external links of one definition file.
 struct TDefinitionReader {
@@ -53,6 +54,11 @@ TMagicColor MagicColorOf(const TXmlNode& Node)
 {
     static constexpr std::string_view Names[] = {"yellow", "blue", "red", "purple", "green"};
     return static_cast<TMagicColor>(IndexOf(Names, LowerCase(Node.Text("color"))));
+}
+
+int AmountOf(const TXmlNode& Node, std::string_view Attribute, int Default)
+{
+    return std::clamp(Node.Integer(Attribute, Default), -LargestAmount, LargestAmount);
 }
 
 std::string KeyOf(const TXmlNode& Node, std::string_view Attribute)

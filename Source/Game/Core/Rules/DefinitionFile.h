@@ -15,6 +15,9 @@ std::optional<std::vector<TXmlNode>> ReadDefinitions(TArchiveAccess& Access, std
 /// What the element's "color" attribute names.
 TMagicColor MagicColorOf(const TXmlNode& Node);
 
+/// An attribute that counts gems, charges or pixels, kept small enough to add up and to draw one by one.
+int AmountOf(const TXmlNode& Node, std::string_view Attribute, int Default = 0);
+
 /// An attribute that serves as a key or a code, cut to the length that keys have everywhere.
 std::string KeyOf(const TXmlNode& Node, std::string_view Attribute);
 

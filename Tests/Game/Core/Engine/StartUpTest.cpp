@@ -1,6 +1,8 @@
 #include "Framework/Widgets/Pictures.h"
+#include "Support/Damage.h"
 #include "Support/Gallery.h"
 #include "Support/Game/GameHarness.h"
+#include "Support/ReadOnlyFolder.h"
 #include "Support/Scenarios/SampleScenario.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,41 @@ TEST(StartUp, RefusesToRunWithoutItsCrucialContent)
         RemoveRecord(Harness, Archive, Record);
         EXPECT_FALSE(Harness.Launch()) << Record;
     }
+}
+
+TEST(StartUp, ADamagedArchiveEndsInAFailureDialogOrOnTheConsole)
+{
+    for (const TDamage Damage : AllDamages) {
+        SCOPED_TRACE(static_cast<int>(Damage));
+        for (const char* Crucial : {"wizards.data", "media.data"}) {
+            TGameHarness Harness;
+            DamageArchive(Harness.Folder / Crucial, Damage);
+            EXPECT_FALSE(Harness.Launch()) << Crucial;
+        }
+
+        TGameHarness Harness;
+        DamageArchive(Harness.Folder / "sounds.data", Damage);
+        ASSERT_TRUE(Harness.Launch());
+        Harness.Tick(2);
+        EXPECT_EQ(Harness.Game().Loader.Console.Lines().rbegin()[1].Text,
+                  "Failed loading <redteam>\\sounds\\blowslot.ogg</>!");
+    }
+}
+
+TEST(StartUp, AReadOnlyProgramFolderCostsOnlyScreenshotsAndSaves)
+{
+    TGameHarness Harness;
+    Harness.SkipTutorial();
+    const TPath Scenario = TSampleScenario().Write(Harness.Folder.Path);
+    const TReadOnlyFolder ReadOnly(Harness.Folder.Path);
+    Harness.StartCampaign(Scenario,
+                          [](TCampaign& SetUp) { SetUp.Players[0].ControlKind = TControlKind::ComputerEasy; });
+
+    Harness.PressKey(Key::F12);
+    TSavedGames& Saves = Harness.Game().Campaign.Saves;
+    EXPECT_TRUE(Harness.TickUntil([&] { return Saves.AutoSaveExists(); }));
+    EXPECT_FALSE(FileExists(Harness.Folder / "screenshots/screen00.png"));
+    EXPECT_FALSE(Saves.SaveGameToFile(Saves.Slots.SlotPath(0), "Becalmed"));
 }
 
 TEST(StartUp, TheFirstFailureStaysOnTheConsoleUntilAPress)

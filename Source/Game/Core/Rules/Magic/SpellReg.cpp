@@ -24,7 +24,7 @@ TSpellEntry ReadSpell(const TXmlNode& Node, const TGameMessages& Phrases)
     Spell.Icon = Node.Integer("icon", -1);
     for (const TXmlNode& Child : Node.Children) {
         if (Child.Name == "cost" && MagicColorOf(Child) != TMagicColor::None)
-            Spell.Cost[MagicColorOf(Child)] += std::max(Child.Integer("gems", 0), 0);
+            Spell.Cost[MagicColorOf(Child)] += std::max(AmountOf(Child, "gems"), 0);
         else if (Child.Name == "class")
             Spell.Class = ClassOf(Child.Text("type"));
         else if (Child.Name == "locked")

@@ -8,6 +8,13 @@
 namespace Game {
 namespace {
 
+void ReadMagic(TPlayerMagic& Magic, const TXmlNode& Node)
+{
+    constexpr int Absent = TPlayerMagic::Absent;
+    Magic.SetCapacity(MagicColorOf(Node), std::max(AmountOf(Node, "space", Absent), Absent));
+    Magic.SetAmount(MagicColorOf(Node), std::max(AmountOf(Node, "gems"), 0));
+}
+
 void ReadAbility(TWizard& Wizard, const TXmlNode& Node)
 {
     static constexpr std::string_view Names[] = {"colormastery", "quickening", "doommastery"};
@@ -17,7 +24,7 @@ void ReadAbility(TWizard& Wizard, const TXmlNode& Node)
 
 void ReadSpellTrait(TWizard& Wizard, const TXmlNode& Node, int Spell)
 {
-    const int Adjust = Node.Integer("adjust", 0);
+    const int Adjust = AmountOf(Node, "adjust");
     if (Node.Name == "initspell")
         Wizard.Magic.Learn(Spell);
     else if (Node.Name == "disablespell")
@@ -31,13 +38,12 @@ void ReadSpellTrait(TWizard& Wizard, const TXmlNode& Node, int Spell)
 void ReadTrait(TWizard& Wizard, const TXmlNode& Node, const TSpellEntries& Spells)
 {
     if (Node.Name == "magic") {
-        Wizard.Magic.SetCapacity(MagicColorOf(Node), Node.Integer("space", TPlayerMagic::Absent));
-        Wizard.Magic.SetAmount(MagicColorOf(Node), Node.Integer("gems", 0));
+        ReadMagic(Wizard.Magic, Node);
     } else if (Node.Name == "abilities") {
         ReadAbility(Wizard, Node);
     } else if (Node.Name == "interface") {
-        Wizard.IconAdd = Node.Integer("iconadd", 0);
-        Wizard.TextAdd = Node.Integer("textadd", 0);
+        Wizard.IconAdd = AmountOf(Node, "iconadd");
+        Wizard.TextAdd = AmountOf(Node, "textadd");
     } else if (Node.Name == "blocked") {
         Wizard.KeyCode = LowerCase(KeyOf(Node, "keycode"));
         Wizard.ShowCheat = LowerCase(KeyOf(Node, "showcheat"));

@@ -7,11 +7,16 @@
 
 namespace Soak {
 
-/// A campaign with the shipped spells and wizards and a folder of its own, which fights its combats as they come.
-/// Load a scenario and make every player a computer, then let it play.
+/// A campaign with a folder of its own, which fights its combats as they come and acts for its humans at random.
+/// Load a scenario, then let it play.
 class TCampaignPlayer : private Game::TCampaignListener {
 public:
+    /// With the shipped spells and wizards, or with a copy of those given and of their codes.
     explicit TCampaignPlayer(std::uint64_t Seed);
+    TCampaignPlayer(std::uint64_t Seed, const Game::TRuleBook& Rules);
+
+    /// Plays up to the next roll of the dice; false when a victory comes first.
+    bool PlayRound();
 
     /// Returns the winner; throws when none is ever found.
     const Game::TMiniPlayer& PlayToVictory(const std::function<void()>& BetweenRounds = [] {});
@@ -31,11 +36,9 @@ public:
     int Ticks = 0;
 
 private:
+    void OpenActionMenu(int Player) override;
     void CombatPrepared() override { CombatDue = true; }
     void CampaignWon(int Player) override { Winner = Player; }
-
-    /// Plays up to the next roll of the dice; false when a victory comes first.
-    bool PlayRound();
 
     bool CombatDue = false;
     int Winner = -1;

@@ -1,4 +1,4 @@
-#include "Soak/CampaignPlayer.h"
+#include "Soak/Simulation/CampaignPlayer.h"
 
 #include "Shared/Archive/ArchiveAccess.h"
 #include "Soak/Simulation/Autoplay.h"
@@ -16,6 +16,14 @@ TCampaignPlayer::TCampaignPlayer(std::uint64_t Seed) : Random(Seed)
     TArchiveAccess Archives(FindProgramFolder());
     Require(Phrases.LoadFromPath(Archives, "/wizards.data | phrases.txt") && LoadRuleBook(Book, Archives, Phrases),
             "the game's spells and wizards cannot be read");
+    Campaign.SetListener(this);
+}
+
+TCampaignPlayer::TCampaignPlayer(std::uint64_t Seed, const Game::TRuleBook& Rules)
+    : KeyCodes(Rules.KeyCodes), Random(Seed)
+{
+    Book.Spells = Rules.Spells;
+    Book.Wizards = Rules.Wizards;
     Campaign.SetListener(this);
 }
 
@@ -42,6 +50,11 @@ bool TCampaignPlayer::PlayRound()
         }
     }
     return Winner < 0;
+}
+
+void TCampaignPlayer::OpenActionMenu(int Player)
+{
+    Campaign.Turn.UseFastStartSteps(Random(Campaign.Players[Player].FastStartStock + 1));
 }
 
 } // namespace Soak
