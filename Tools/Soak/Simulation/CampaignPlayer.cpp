@@ -7,7 +7,7 @@ namespace Soak {
 namespace {
 
 constexpr int MostRounds = 500;
-constexpr int MostTicksInARound = 200'000;
+constexpr int MostTicksOnTheWorldMap = 200'000;
 
 } // namespace
 
@@ -42,7 +42,7 @@ bool TCampaignPlayer::PlayRound()
 {
     const int Round = Campaign.Manager.CampaignRound;
     for (int Tick = 0; Winner < 0 && Campaign.Manager.CampaignRound == Round; ++Tick, ++Ticks) {
-        Require(Tick < MostTicksInARound, "a round never ends");
+        Require(Tick < MostTicksOnTheWorldMap, "a round never ends");
         Campaign.Tick();
         if (std::exchange(CombatDue, false)) {
             Ticks += PlayToEnd(Combat);
