@@ -15,7 +15,7 @@ function(miravel_add_folders)
 endfunction()
 
 macro(miravel_parse_target)
-    cmake_parse_arguments(Arg "RECURSE;WIDGETS;DISPLAY;CONTENT;THREADS" "" "SOURCES;LINKS;USES;NEEDS" ${ARGN})
+    cmake_parse_arguments(Arg "RECURSE;WIDGETS;DISPLAY;CONTENT;THREADS;RELEASE_ONLY" "" "SOURCES;LINKS;USES;NEEDS;SUITES" ${ARGN})
     if(NOT Arg_SOURCES AND Arg_RECURSE)
         file(GLOB_RECURSE Arg_SOURCES CONFIGURE_DEPENDS *.cpp)
     elseif(NOT Arg_SOURCES)
@@ -60,13 +60,19 @@ function(miravel_program Name)
     install(TARGETS ${Name} RUNTIME DESTINATION .)
 endfunction()
 
-# miravel_tests(Name [RECURSE] [SOURCES ...] [LINKS ...] [NEEDS programs...] [CONTENT] [DISPLAY] [THREADS])
-#   CONTENT  reads the packed game data
-#   DISPLAY  runs under a virtual X server instead of on Qt's offscreen platform
-#   THREADS  is also run under the thread sanitizer
+# miravel_tests(Name [RECURSE] [SOURCES ...] [LINKS ...] [NEEDS programs...] [SUITES ...]
+#               [CONTENT] [DISPLAY] [THREADS] [RELEASE_ONLY])
+#   SUITES        each of these test suites runs by itself, beside the rest of the program's tests
+#   CONTENT       reads the packed game data
+#   DISPLAY       runs under a virtual X server instead of on Qt's offscreen platform
+#   THREADS       is also run under the thread sanitizer
+#   RELEASE_ONLY  is left out of the builds with sanitizers
 add_custom_target(ThreadTests)
 function(miravel_tests Name)
     miravel_parse_target(${ARGN})
+    if(Arg_RELEASE_ONLY AND MIRAVEL_SANITIZERS)
+        return()
+    endif()
     miravel_tool(${Name} SOURCES ${Arg_SOURCES} LINKS ${Arg_LINKS} TestSupport GTest::gmock_main)
     if(Arg_CONTENT)
         list(APPEND Arg_NEEDS Content)
@@ -74,16 +80,29 @@ function(miravel_tests Name)
     if(Arg_NEEDS)
         add_dependencies(${Name} ${Arg_NEEDS})
     endif()
-    if(Arg_DISPLAY)
-        add_test(NAME ${Name} COMMAND ${PROJECT_SOURCE_DIR}/Tools/with-display $<TARGET_FILE:${Name}>)
-    else()
-        add_test(NAME ${Name} COMMAND ${Name})
-        set_property(TEST ${Name} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    endif()
-    set_property(TEST ${Name} PROPERTY TIMEOUT 900)
     if(Arg_THREADS)
-        set_property(TEST ${Name} PROPERTY LABELS threads)
         add_dependencies(ThreadTests ${Name})
+    endif()
+    set(Rest -)
+    foreach(Suite ${Arg_SUITES})
+        miravel_add_test(${Name}.${Suite} ${Name} ${Suite}.*)
+        string(APPEND Rest ${Suite}.*:)
+    endforeach()
+    miravel_add_test(${Name} ${Name} ${Rest})
+endfunction()
+
+# One entry for ctest, with the options of the miravel_tests that asks for it.
+function(miravel_add_test Entry Program Filter)
+    set(Command $<TARGET_FILE:${Program}> --gtest_filter=${Filter})
+    if(Arg_DISPLAY)
+        add_test(NAME ${Entry} COMMAND ${PROJECT_SOURCE_DIR}/Tools/with-display ${Command})
+    else()
+        add_test(NAME ${Entry} COMMAND ${Command})
+        set_property(TEST ${Entry} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
+    set_property(TEST ${Entry} PROPERTY TIMEOUT 900)
+    if(Arg_THREADS)
+        set_property(TEST ${Entry} PROPERTY LABELS threads)
     endif()
 endfunction()
 

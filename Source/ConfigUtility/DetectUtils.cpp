@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <functional>
 
 namespace ConfigUtility {
 
@@ -24,11 +25,16 @@ int AspectOf(TPoint Mode)
     return Mode.Y > 0 ? Mode.X * 100 / Mode.Y : SquareAspect;
 }
 
+/// True when the first mode comes first: shaped like the desktop, or else smaller.
+bool CompareModes(int DesktopAspect, TPoint First, TPoint Second)
+{
+    const auto Rank = [=](TPoint Mode) { return std::pair(AspectOf(Mode) != DesktopAspect, Mode.X * Mode.Y); };
+    return Rank(First) < Rank(Second);
+}
+
 void SortModes(TModes& Modes, int DesktopAspect)
 {
-    std::ranges::stable_sort(Modes, {}, [DesktopAspect](TPoint Mode) {
-        return std::pair(AspectOf(Mode) != DesktopAspect, Mode.X * Mode.Y);
-    });
+    std::ranges::stable_sort(Modes, std::bind_front(CompareModes, DesktopAspect));
 }
 
 /// Sorted only when the adapter's current mode is known.
@@ -57,7 +63,24 @@ std::vector<std::string> NumberedEntries(const TAdapters& Adapters)
         if (const std::optional<std::string>& Description = Adapters[Index].Description)
             Entries.push_back(fmt::format("{}: {}", Index + 1, *Description));
     }
+    if (Entries.empty())
+        Entries.emplace_back(DefaultAdapterEntry);
     return Entries;
+}
+
+std::vector<std::string> ListDX7Adapters(const THardwareProbe& Probe)
+{
+    return NumberedEntries(Probe.DirectDrawDevices());
+}
+
+std::vector<std::string> ListDX9Adapters(const THardwareProbe& Probe)
+{
+    return NumberedEntries(Probe.Direct3D9Adapters().value_or(TAdapters()));
+}
+
+std::vector<std::string> ListDisplayAdapters(const THardwareProbe& Probe)
+{
+    return NumberedEntries(Probe.Monitors());
 }
 
 TModes ListDX7Modes(const THardwareProbe& Probe, int AdapterIndex)
@@ -89,16 +112,11 @@ TModes ListDisplayModes(const THardwareProbe& Probe, int AdapterIndex)
 
 std::vector<std::string> ListAdapters(const THardwareProbe& Probe, TProviderKind Provider)
 {
-    TAdapters Adapters;
+    if (Provider == TProviderKind::DirectX7)
+        return ListDX7Adapters(Probe);
     if (Provider == TProviderKind::DirectX9)
-        Adapters = Probe.Direct3D9Adapters().value_or(TAdapters());
-    else
-        Adapters = Provider == TProviderKind::DirectX7 ? Probe.DirectDrawDevices() : Probe.Monitors();
-
-    std::vector<std::string> Entries = NumberedEntries(Adapters);
-    if (Entries.empty())
-        Entries.emplace_back(DefaultAdapterEntry);
-    return Entries;
+        return ListDX9Adapters(Probe);
+    return ListDisplayAdapters(Probe);
 }
 
 std::vector<TPoint> ListModes(const THardwareProbe& Probe, TProviderKind Provider, int AdapterIndex)

@@ -78,23 +78,21 @@ void TMainForm::ShowSettings() const
 void TMainForm::ConnectControls()
 {
     // The lists report only the user's choices, so refilling one starts no chain of changes.
-    connect(Controls.ProviderBox, &QComboBox::activated, this, [this] { ProviderBoxChange(); });
-    connect(Controls.AdapterBox, &QComboBox::activated, this, [this] { AdapterBoxChange(); });
-    connect(Controls.ResolutionBox, &QComboBox::activated, this, [this] { ResolutionBoxChange(); });
-    connect(Controls.BitDepthBox, &QComboBox::activated, this,
-            [this](int Index) { Settings.HighBitDepth = Index != 0; });
+    connect(Controls.ProviderBox, &QComboBox::activated, this, &TMainForm::ProviderBoxChange);
+    connect(Controls.AdapterBox, &QComboBox::activated, this, &TMainForm::AdapterBoxChange);
+    connect(Controls.ResolutionBox, &QComboBox::activated, this, &TMainForm::ResolutionBoxChange);
+    connect(Controls.BitDepthBox, &QComboBox::activated, this, &TMainForm::BitDepthBoxChange);
 
-    connect(Controls.WindowedBox, &QCheckBox::toggled, this, [this](bool Checked) { Settings.Windowed = !Checked; });
-    connect(Controls.VSyncCheckBox, &QCheckBox::toggled, this, [this](bool Checked) { Settings.VSync = Checked; });
-    connect(Controls.LowQualityBox, &QCheckBox::toggled, this, [this](bool Checked) { Settings.LowQuality = Checked; });
-    connect(Controls.MulticoreBox, &QCheckBox::toggled, this, [this](bool Checked) { Settings.MultiCore = Checked; });
-    connect(Controls.FolderEdit, &QLineEdit::textChanged, this,
-            [this](const QString& Text) { Settings.MusicFolder = Text.toStdString(); });
+    connect(Controls.WindowedBox, &QCheckBox::toggled, this, &TMainForm::WindowedBoxClick);
+    connect(Controls.VSyncCheckBox, &QCheckBox::toggled, this, &TMainForm::VSyncCheckBoxClick);
+    connect(Controls.LowQualityBox, &QCheckBox::toggled, this, &TMainForm::LowQualityBoxClick);
+    connect(Controls.MulticoreBox, &QCheckBox::toggled, this, &TMainForm::MulticoreBoxClick);
+    connect(Controls.FolderEdit, &QLineEdit::textChanged, this, &TMainForm::FolderEditChange);
 
-    connect(Controls.BrowseButton, &QPushButton::clicked, this, [this] { BrowseButtonClick(); });
-    connect(Controls.ResetButton, &QPushButton::clicked, Controls.FolderEdit, &QLineEdit::clear);
-    connect(Controls.RunButton, &QPushButton::clicked, this, [this] { RunButtonClick(); });
-    connect(Controls.ExitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(Controls.BrowseButton, &QPushButton::clicked, this, &TMainForm::BrowseButtonClick);
+    connect(Controls.ResetButton, &QPushButton::clicked, this, &TMainForm::ResetButtonClick);
+    connect(Controls.RunButton, &QPushButton::clicked, this, &TMainForm::RunButtonClick);
+    connect(Controls.ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
 }
 
 void TMainForm::ProviderBoxChange()

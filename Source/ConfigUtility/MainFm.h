@@ -28,8 +28,16 @@ private:
     void ProviderBoxChange();
     void AdapterBoxChange();
     void ResolutionBoxChange();
+    void BitDepthBoxChange(int Index) { Settings.HighBitDepth = Index != 0; }
+    void WindowedBoxClick(bool Checked) { Settings.Windowed = !Checked; }
+    void VSyncCheckBoxClick(bool Checked) { Settings.VSync = Checked; }
+    void LowQualityBoxClick(bool Checked) { Settings.LowQuality = Checked; }
+    void MulticoreBoxClick(bool Checked) { Settings.MultiCore = Checked; }
+    void FolderEditChange(const QString& Text) { Settings.MusicFolder = Text.toStdString(); }
     void BrowseButtonClick();
+    void ResetButtonClick() const { Controls.FolderEdit->clear(); }
     void RunButtonClick();
+    void ExitButtonClick() { close(); }
 
     /// Tells the user of a failure.
     bool SaveSettings();

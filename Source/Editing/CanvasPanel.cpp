@@ -9,12 +9,18 @@ namespace {
 constexpr TColor ClearColor = 0xFF353349;
 constexpr int MaxFramesPerSecond = 120;
 
+TDeviceOptions DeviceFor(const TGameSettings& Settings)
+{
+    return {.Hardware = Settings.ProviderKind != TProviderKind::Software,
+            .VSync = Settings.VSync,
+            .HighBitDepth = Settings.HighBitDepth};
+}
+
 } // namespace
 
 TCanvasPanel::TCanvasPanel(QWidget& Window, const TGameSettings& Settings, const TCamera& GridCamera)
-    : TCanvasWidget({.Hardware = Settings.ProviderKind != TProviderKind::Software, .VSync = Settings.VSync}, &Window),
-      Camera(GridCamera), KeyboardReader(Window, Keyboard), Loop(
-                                                                *this, [this] { TimerTick(); }, MaxFramesPerSecond)
+    : TCanvasWidget(DeviceFor(Settings), &Window), Camera(GridCamera), KeyboardReader(Window, Keyboard),
+      Loop(*this, std::bind_front(&TCanvasPanel::TimerTick, this), MaxFramesPerSecond)
 {
     setObjectName("CanvasPanel");
     setFocusPolicy(Qt::StrongFocus);
@@ -71,7 +77,8 @@ void TCanvasPanel::TimerTick()
         Timer.Reset();
         OnStrokeEnd();
     }
-    RenderFrame();
+    if (!window()->isMinimized())
+        RenderFrame();
     Timer.Process();
 }
 

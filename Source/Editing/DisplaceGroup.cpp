@@ -17,20 +17,20 @@ struct TDisplaceButton {
 using enum TDisplaceCommand;
 
 constexpr TDisplaceButton Compass[] = {
-    {UpLeft, "MoveUpLeft", "Move cells to the top left."},
-    {Up, "MoveUp", "Move cells up."},
-    {UpRight, "MoveUpRight", "Move cells to the top right."},
-    {Left, "MoveLeft", "Move cells to the left."},
-    {Center, "Center", "Centralize the map."},
-    {Right, "MoveRight", "Move cells to the right."},
-    {DownLeft, "MoveDownLeft", "Move cells to the bottom left."},
-    {Down, "MoveDown", "Move cells down."},
-    {DownRight, "MoveDownRight", "Move cells to the bottom right."},
+    {MoveCellsUpLeft, "MoveUpLeft", "Move cells to the top left."},
+    {MoveCellsUp, "MoveUp", "Move cells up."},
+    {MoveCellsUpRight, "MoveUpRight", "Move cells to the top right."},
+    {MoveCellsLeft, "MoveLeft", "Move cells to the left."},
+    {CenterMap, "Center", "Centralize the map."},
+    {MoveCellsRight, "MoveRight", "Move cells to the right."},
+    {MoveCellsDownLeft, "MoveDownLeft", "Move cells to the bottom left."},
+    {MoveCellsDown, "MoveDown", "Move cells down."},
+    {MoveCellsDownRight, "MoveDownRight", "Move cells to the bottom right."},
 };
 
 constexpr TDisplaceButton Sizing[] = {
-    {Grow, "MapGrow", "Increase map size by few cells."},
-    {ShrinkToFit, "MinMap", "Best fit the map for minimal size."},
+    {GrowMap, "MapGrow", "Increase map size by few cells."},
+    {ShrinkMapToFit, "MinMap", "Best fit the map for minimal size."},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Editing/EditorForm.h"
 
+#include "Platform/Desktop/Displays.h"
 #include "Shared/Controls/ErrorGfxFm.h"
 #include "Shared/Controls/Look.h"
 
@@ -57,6 +58,7 @@ bool TEditorForm::StartCanvas(TEditorScene& Scene)
         return false;
     }
     Panel->Start(Scene, std::move(MouseImage));
+    setScreen(ScreenOfAdapter(Context.Settings.AdapterIndex));
     move(screen()->availableGeometry().center() - rect().center());
     return true;
 }

@@ -19,8 +19,8 @@ public:
 protected:
     TEditorForm(TEditorContext& Surroundings, const TCamera& Camera);
 
-    /// Centres the window and starts drawing the scene. When a picture is missing it shows the display-failure dialog
-    /// instead and returns false: the program should end.
+    /// Centres the window on the chosen monitor and starts drawing the scene. When a picture is missing it shows the
+    /// display-failure dialog instead and returns false: the program should end.
     [[nodiscard]] bool StartCanvas(TEditorScene& Scene);
 
     QAction* AddToolBarButton(const QString& Caption, const TButtonLook& Look, std::function<void()> OnClick);

@@ -65,10 +65,7 @@ void TColorFillerForm::AddRuleGroups(const TBoardImages& Images, const TFillRule
     }
     AddGroup(NewGroup(" Color Probability ", {Grid}));
 
-    MethodBox = new QComboBox;
-    MethodBox->setObjectName("MethodBox");
-    MethodBox->addItems({"Sparse", "Spread", "Regular", "Bunches"});
-    MethodBox->setCurrentIndex(static_cast<int>(Rule.Method));
+    MethodBox = NewChoiceBox("MethodBox", {"Sparse", "Spread", "Regular", "Bunches"}, static_cast<int>(Rule.Method));
     AddGroup(NewGroup(" Selection Method ", {InRows({MethodBox}, 1)}));
 }
 

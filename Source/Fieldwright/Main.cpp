@@ -7,6 +7,17 @@
 #include <cstdlib>
 #include <random>
 
+namespace {
+
+/// True when an editor that was running already has taken over.
+bool CheckSingleInstance(TSingleInstance& Instance, const Fieldwright::TCommandLine& CommandLine)
+{
+    // The scenario editor waits for this very process, so one that works for it stands apart.
+    return !CommandLine.EditMode && Instance.ClaimOrHandOver(CommandLine.MapFileName.native());
+}
+
+} // namespace
+
 int main(int ArgumentCount, char** Arguments)
 {
     const QApplication Application(ArgumentCount, Arguments);
@@ -16,9 +27,8 @@ int main(int ArgumentCount, char** Arguments)
     const auto CommandLine =
         Fieldwright::ParseCommandLine(std::vector<std::string>(Arguments + 1, Arguments + ArgumentCount));
 
-    // The scenario editor waits for this very process, so one that works for it stands apart.
     TSingleInstance Instance("Fieldwrightor/MiravelTides");
-    if (!CommandLine.EditMode && Instance.ClaimOrHandOver(CommandLine.MapFileName.native()))
+    if (CheckSingleInstance(Instance, CommandLine))
         return EXIT_SUCCESS;
 
     const TPath ProgramFolder = FindProgramFolder();

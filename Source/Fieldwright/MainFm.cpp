@@ -69,8 +69,13 @@ void TMainForm::OpenWhenIdle(const TPath& File)
 
 void TMainForm::closeEvent(QCloseEvent* Event)
 {
+    Event->setAccepted(FormCloseQuery());
+}
+
+bool TMainForm::FormCloseQuery()
+{
     const bool WantsSave = CommandLine.EditMode && Confirm(*this, "Do you want to save changes?");
-    Event->setAccepted(!WantsSave || SaveButonClick());
+    return !WantsSave || SaveButonClick();
 }
 
 void TMainForm::NewButtonClick()
@@ -111,8 +116,14 @@ void TMainForm::PlayButtonClick()
 {
     const TPath& File = Document.MapFileName();
     if (File.empty())
-        ShowError(*this, "You need to save this map first.");
-    else if (SaveMap(File) && !Context.Launcher.StartProgram("Miravel", {"-play", File.string()}))
+        return ShowError(*this, "You need to save this map first.");
+    if (!SaveMap(File))
+        return;
+
+    // The game passes over such a map in silence and opens on its logo.
+    if (Document.Map.Origins.empty())
+        SetStatus("Map saved, but it cannot be played until it has a player origin.");
+    if (!Context.Launcher.StartProgram("Miravel", {"-play", File.string()}))
         ShowError(*this, "Cannot start the game.");
 }
 
@@ -141,6 +152,11 @@ void TMainForm::CanvasPanelMouseDown(TPoint Cell)
 {
     Tools.BeginStroke(Cell);
     OriginTypeBox->setCurrentIndex(static_cast<int>(Tools.OriginType));
+}
+
+void TMainForm::OriginRemoveBtnClick()
+{
+    Document.Map.OriginList.Delete(Document.Map.OriginList.Selected);
 }
 
 void TMainForm::FillerConfigButtonClick()

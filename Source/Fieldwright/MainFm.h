@@ -44,12 +44,23 @@ private:
     bool MenuSaveAsClick();
     void PropertyButtonClick();
     void PlayButtonClick();
+    void MenuExitClick() { close(); }
+    bool FormCloseQuery();
     void OpenWhenIdle(const TPath& File);
     bool OpenMap(const TPath& File);
     bool SaveMap(const TPath& File);
     bool Report(const TFileOutcome& Outcome);
 
     void CanvasPanelMouseDown(TPoint Cell);
+    void ColorButtonClick(int Tag) { Tools.SelectedColor = Tag; }
+    void GemButtonClick(int Tag) { Tools.SelectedGem = static_cast<TSlotContent>(Tag); }
+    void ItemButtonClick(int Tag) { Tools.SelectedItem = static_cast<TArtifactKind>(Tag); }
+    void BrushButtonClick(int Tag) { Tools.SelectBrush(static_cast<TBrush>(Tag)); }
+    void BrushSizeButtonClick(int Tag) { Tools.BrushSize = static_cast<TBrushSize>(Tag); }
+    void FloorBrushBtnClick(int Tag) { Tools.FloorBrushSize = static_cast<TBrushSize>(Tag); }
+    void SymmetryButtonClick(bool Down) { Document.Map.ShowSymmetry = Down; }
+    void OriginTypeBoxChange(int Index) { Tools.SetOriginType(static_cast<TOriginType>(Index)); }
+    void OriginRemoveBtnClick();
     void FillerConfigButtonClick();
     void MapClearButtonClick();
     void AddFloorButtonClick();

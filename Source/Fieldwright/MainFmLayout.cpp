@@ -1,5 +1,6 @@
 #include "Editing/ColoredList.h"
 #include "Editing/DisplaceGroup.h"
+#include "Editing/EditorDialog.h"
 #include "Editing/Icons.h"
 #include "Fieldwright/ItemButtons.h"
 #include "Fieldwright/MainFm.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr QSize LeastSize{500, 586};
 constexpr QSize FirstSize{602, 586};
+constexpr int ButtonsPerRow = 5;
 
 struct TBrushLook {
     const char* Icon;
@@ -38,12 +40,11 @@ constexpr TBrushLook BrushLooks[] = {
     {"BrushSolidWall", "Solid walls."},
 };
 
-/// Buttons that store the number of the one that is down in a setting.
-template <class TSetting>
-QList<QWidget*> ButtonsFor(TSetting& Setting, const QList<TButtonLook>& Looks)
+/// Buttons that begin with the present setting down, and tell the form the number of the one clicked.
+QList<QWidget*> ButtonsFor(TMainForm* Form, void (TMainForm::*OnClick)(int), auto Setting,
+                           const QList<TButtonLook>& Looks)
 {
-    return NewChoiceButtons(Looks, static_cast<int>(Setting),
-                            [&Setting](int Index) { Setting = static_cast<TSetting>(Index); });
+    return NewChoiceButtons(Looks, static_cast<int>(Setting), std::bind_front(OnClick, Form));
 }
 
 QLayout* InOneRow(const QList<QWidget*>& Widgets)
@@ -82,7 +83,7 @@ void TMainForm::BuildMenus()
     AddItem(FileMenu, "Save", "&Save", "Ctrl+S", &TMainForm::SaveButonClick);
     AddItem(FileMenu, "SaveAs", "Save &As...", "", &TMainForm::MenuSaveAsClick)->setEnabled(ChoosesFiles);
     FileMenu->addSeparator();
-    AddItem(FileMenu, "Exit", "E&xit", "Alt+X", &TMainForm::close);
+    AddItem(FileMenu, "Exit", "E&xit", "Alt+X", &TMainForm::MenuExitClick);
 
     QMenu* ToolsMenu = menuBar()->addMenu("&Tools");
     AddItem(ToolsMenu, "Properties", "&Edit map properties", "Ctrl+E", &TMainForm::PropertyButtonClick);
@@ -106,9 +107,11 @@ void TMainForm::BuildToolBar()
 
 QWidget* TMainForm::NewItemGroup()
 {
-    return NewGroup(" Item Type ", {InRows(ButtonsFor(Tools.SelectedColor, ColorButtonLooks(Drawing.Images)), 5),
-                                    InOneRow(ButtonsFor(Tools.SelectedGem, GemButtonLooks(Drawing.Images))),
-                                    InOneRow(ButtonsFor(Tools.SelectedItem, ItemButtonLooks(Drawing.Images)))});
+    const TBoardImages& Images = Drawing.Images;
+    const auto Colors = ButtonsFor(this, &TMainForm::ColorButtonClick, Tools.SelectedColor, ColorButtonLooks(Images));
+    const auto Gems = ButtonsFor(this, &TMainForm::GemButtonClick, Tools.SelectedGem, GemButtonLooks(Images));
+    const auto Items = ButtonsFor(this, &TMainForm::ItemButtonClick, Tools.SelectedItem, ItemButtonLooks(Images));
+    return NewGroup(" Item Type ", {InRows(Colors, ButtonsPerRow), InOneRow(Gems), InOneRow(Items)});
 }
 
 QWidget* TMainForm::NewBrushGroup()
@@ -117,37 +120,34 @@ QWidget* TMainForm::NewBrushGroup()
     for (const auto [Icon, Hint] : BrushLooks)
         Looks.append({QString("BrushButton%1").arg(Looks.size()), EditorIcon(Icon), Hint});
 
-    const auto Choose = [this](int Index) { Tools.SelectBrush(static_cast<TBrush>(Index)); };
-    return NewGroup(" Brush Type ", {InRows(NewChoiceButtons(Looks, static_cast<int>(Tools.Brush), Choose), 5)});
+    const auto Brushes = ButtonsFor(this, &TMainForm::BrushButtonClick, Tools.Brush, Looks);
+    return NewGroup(" Brush Type ", {InRows(Brushes, ButtonsPerRow)});
 }
 
 QWidget* TMainForm::NewBrushSettingsGroup()
 {
     QList<QWidget*> Buttons =
-        ButtonsFor(Tools.BrushSize, {{"BrushSizeButton0", EditorIcon("OneCell"), "Draw cells one by one."},
-                                     {"BrushSizeButton1", EditorIcon("SevenCells"), "Draw multiple cells at a time."}});
+        ButtonsFor(this, &TMainForm::BrushSizeButtonClick, Tools.BrushSize,
+                   {{"BrushSizeButton0", EditorIcon("OneCell"), "Draw cells one by one."},
+                    {"BrushSizeButton1", EditorIcon("SevenCells"), "Draw multiple cells at a time."}});
     Buttons.append(
         NewToolButton({"FillerConfigButton", EditorIcon("Palette"), "Select color palette for color fill brush."},
                       [this] { FillerConfigButtonClick(); }));
     Buttons.append(NewToggleButton({"SymmetryButton", EditorIcon("Symmetry"), "Display the symmetry information."},
-                                   [this](bool Down) { Document.Map.ShowSymmetry = Down; }));
+                                   [this](bool Down) { SymmetryButtonClick(Down); }));
     return NewGroup(" Brush Settings ", {InOneRow(Buttons)});
 }
 
 QWidget* TMainForm::NewOriginGroup()
 {
-    OriginTypeBox = new QComboBox;
-    OriginTypeBox->setObjectName("OriginTypeBox");
+    OriginTypeBox = NewChoiceBox("OriginTypeBox", {"Anyone", "Wizard", "Golem"}, static_cast<int>(Tools.OriginType));
     OriginTypeBox->setToolTip("Who may start at the selected origin.");
-    OriginTypeBox->addItems({"Anyone", "Wizard", "Golem"});
-    connect(OriginTypeBox, &QComboBox::currentIndexChanged,
-            [this](int Index) { Tools.SetOriginType(static_cast<TOriginType>(Index)); });
+    connect(OriginTypeBox, &QComboBox::currentIndexChanged, this, &TMainForm::OriginTypeBoxChange);
 
-    TMapOrigins& Origins = Document.Map.OriginList;
     auto* Row = new QHBoxLayout;
     Row->addWidget(OriginTypeBox, 3);
     Row->addWidget(NewToolButton({"OriginRemoveBtn", EditorIcon("Remove"), "Remove the selected origin."},
-                                 [&Origins] { Origins.Delete(Origins.Selected); }),
+                                 [this] { OriginRemoveBtnClick(); }),
                    1);
     return NewGroup(" Player Origin ", {Row});
 }
@@ -165,9 +165,10 @@ QWidget* TMainForm::NewFloorGroup()
                                       [this] { RemoveFloorButtonClick(); });
     EditFloorButton = NewToolButton({"EditFloorButton", EditorIcon("Edit"), "Edit floor type settings."},
                                     [this] { EditFloorButtonClick(); });
-    const QList<QWidget*> Sizes = ButtonsFor(
-        Tools.FloorBrushSize, {{"FloorBrushBtn0", EditorIcon("OneCell"), "Draw floor one cell at a time."},
-                               {"FloorBrushBtn1", EditorIcon("SevenCells"), "Draw floor with multiple cells."}});
+    const QList<QWidget*> Sizes =
+        ButtonsFor(this, &TMainForm::FloorBrushBtnClick, Tools.FloorBrushSize,
+                   {{"FloorBrushBtn0", EditorIcon("OneCell"), "Draw floor one cell at a time."},
+                    {"FloorBrushBtn1", EditorIcon("SevenCells"), "Draw floor with multiple cells."}});
 
     const QList<QWidget*> Commands{AddFloorButton, RemoveFloorButton, EditFloorButton};
     return NewGroup(" Runtime Floors ", {InOneRow({FloorListBox}), InOneRow(Commands + Sizes)});

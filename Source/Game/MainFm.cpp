@@ -39,7 +39,9 @@ std::uint64_t SeedFromClock()
 
 TMainForm::TMainForm(const TPath& ProgramFolder, const TGameSettings& Settings, TCommandLine CommandLine,
                      TLauncher& Launcher, TUserStore& Store)
-    : TCanvasWidget({.Hardware = Settings.ProviderKind != TProviderKind::Software, .VSync = Settings.VSync}),
+    : TCanvasWidget({.Hardware = Settings.ProviderKind != TProviderKind::Software,
+                     .VSync = Settings.VSync,
+                     .HighBitDepth = Settings.HighBitDepth}),
       Game({.ProgramFolder = ProgramFolder,
             .Settings = OnDevice(Settings, IsHardware()),
             .Window = *this,

@@ -217,6 +217,7 @@ TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
     EXPECT_EQ(std::tuple(Stored.Name, Stored.Cells.Height(), Stored.BombStrength, Stored.DynamiteStrength),
               std::tuple("Coral Isle", 3, 12, 40));
     EXPECT_EQ(Launcher.Started, (std::vector<TLauncher::TArguments>{{"Miravel", "-play", MapFile.string()}}));
+    EXPECT_EQ(StatusOf(*Form), "Map saved, but it cannot be played until it has a player origin.");
 }
 
 TEST_F(MapEditor, FileErrorsAreShownAndNothingGoesOnAfterThem)

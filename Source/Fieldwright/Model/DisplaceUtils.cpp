@@ -7,7 +7,7 @@ namespace {
 /// What is left at a position into which no cell moves.
 TMapCell VacatedCell(TGameMap& Map, TDisplaceCommand Command, TPoint Pos)
 {
-    if (Command == TDisplaceCommand::Grow || Command == TDisplaceCommand::Center)
+    if (Command == TDisplaceCommand::GrowMap || Command == TDisplaceCommand::CenterMap)
         return Map.NewAbsentCell();
 
     TMapCell Cell = Map.Cells[Pos];

@@ -41,9 +41,9 @@ double RefreshRateOf(const QWidget& Widget)
 TCanvasWidget::TCanvasWidget(TDeviceOptions Options, QWidget* Parent) : QWidget(Parent), VSync(Options.VSync)
 {
     if (Options.Hardware)
-        Device = MakeOpenGLDevice(*this, VSync);
+        Device = MakeOpenGLDevice(*this, Options);
     if (!Device)
-        Device = MakeSoftwareDevice(*this);
+        Device = MakeSoftwareDevice(*this, Options);
     Device->Surface().setAttribute(Qt::WA_TransparentForMouseEvents);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

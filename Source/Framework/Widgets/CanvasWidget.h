@@ -13,6 +13,9 @@ struct TDeviceOptions {
 
     /// Frames follow the display's refresh rate.
     bool VSync = true;
+
+    /// Without it frames are shown in 16-bit colour.
+    bool HighBitDepth = true;
 };
 
 /// Shows frames drawn on either device, as a whole window or as a panel, and reports input in the

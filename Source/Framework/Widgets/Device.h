@@ -3,6 +3,7 @@
 #include "Framework/Canvas.h"
 
 class QWidget;
+struct TDeviceOptions;
 
 /// A canvas together with the surface on which its frames are shown.
 class TDevice {
@@ -21,10 +22,10 @@ public:
     virtual void Present() = 0;
 };
 
-std::unique_ptr<TDevice> MakeSoftwareDevice(QWidget& Parent);
+std::unique_ptr<TDevice> MakeSoftwareDevice(QWidget& Parent, const TDeviceOptions& Options);
 
 /// Null where OpenGL cannot start.
-std::unique_ptr<TDevice> MakeOpenGLDevice(QWidget& Parent, bool VSync);
+std::unique_ptr<TDevice> MakeOpenGLDevice(QWidget& Parent, const TDeviceOptions& Options);
 
 /// The largest rectangle of the frame's shape in the middle of the room.
 inline TRect Letterbox(TPoint FrameSize, TPoint Room)

@@ -1,4 +1,5 @@
 #include "Framework/OpenGL/OpenGLCanvas.h"
+#include "Framework/Widgets/CanvasWidget.h"
 #include "Framework/Widgets/Device.h"
 
 #include <QGuiApplication>
@@ -10,11 +11,13 @@ namespace {
 
 class TOpenGLDevice final : public QOpenGLWidget, public TDevice {
 public:
-    TOpenGLDevice(QWidget& Parent, bool VSync) : QOpenGLWidget(&Parent)
+    TOpenGLDevice(QWidget& Parent, const TDeviceOptions& Options) : QOpenGLWidget(&Parent)
     {
         QSurfaceFormat Format = format();
-        Format.setSwapInterval(VSync ? 1 : 0);
+        Format.setSwapInterval(Options.VSync ? 1 : 0);
         setFormat(Format);
+        if (!Options.HighBitDepth)
+            setTextureFormat(GL_RGB565);
     }
 
     ~TOpenGLDevice() override { DetachCanvas(); }
@@ -70,7 +73,7 @@ bool CanRunOpenGL()
 
 } // namespace
 
-std::unique_ptr<TDevice> MakeOpenGLDevice(QWidget& Parent, bool VSync)
+std::unique_ptr<TDevice> MakeOpenGLDevice(QWidget& Parent, const TDeviceOptions& Options)
 {
-    return CanRunOpenGL() ? std::make_unique<TOpenGLDevice>(Parent, VSync) : nullptr;
+    return CanRunOpenGL() ? std::make_unique<TOpenGLDevice>(Parent, Options) : nullptr;
 }

@@ -1,4 +1,5 @@
 #include "Framework/Software/SoftwareCanvas.h"
+#include "Framework/Widgets/CanvasWidget.h"
 #include "Framework/Widgets/Device.h"
 
 #include <QPainter>
@@ -8,7 +9,11 @@ namespace {
 
 class TSoftwareDevice final : public QWidget, public TDevice {
 public:
-    explicit TSoftwareDevice(QWidget& Parent) : QWidget(&Parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    TSoftwareDevice(QWidget& Parent, const TDeviceOptions& Options)
+        : QWidget(&Parent), ShownFormat(Options.HighBitDepth ? QImage::Format_RGB32 : QImage::Format_RGB16)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
     bool IsHardware() const override { return false; }
     QWidget& Surface() override { return *this; }
@@ -21,7 +26,8 @@ private:
     {
         const TPixmap& Shown = FitToSurface(Drawn.Frame());
         const auto* Bytes = reinterpret_cast<const uchar*>(Shown.Row(0));
-        QPainter(this).drawImage(rect(), QImage(Bytes, Shown.Size().X, Shown.Size().Y, QImage::Format_RGB32));
+        const QImage Picture(Bytes, Shown.Size().X, Shown.Size().Y, QImage::Format_RGB32);
+        QPainter(this).drawImage(rect(), Picture.convertToFormat(ShownFormat));
     }
 
     /// The rasteriser scales several times as fast as `QPainter` does.
@@ -35,13 +41,14 @@ private:
         return Scaled.Frame();
     }
 
+    const QImage::Format ShownFormat;
     TSoftwareCanvas Drawn;
     TSoftwareCanvas Scaled;
 };
 
 } // namespace
 
-std::unique_ptr<TDevice> MakeSoftwareDevice(QWidget& Parent)
+std::unique_ptr<TDevice> MakeSoftwareDevice(QWidget& Parent, const TDeviceOptions& Options)
 {
-    return std::make_unique<TSoftwareDevice>(Parent);
+    return std::make_unique<TSoftwareDevice>(Parent, Options);
 }

@@ -42,17 +42,17 @@ TDisplacement PlanDisplacement(TDisplaceCommand Command, TPoint GridSize, std::o
 {
     const TDisplacement Unchanged{{0, 0}, GridSize};
     switch (Command) {
-    case TDisplaceCommand::UpLeft: return Step(HexDirection::UpLeft, GridSize);
-    case TDisplaceCommand::UpRight: return Step(HexDirection::UpRight, GridSize);
-    case TDisplaceCommand::Left: return Step(HexDirection::Left, GridSize);
-    case TDisplaceCommand::Right: return Step(HexDirection::Right, GridSize);
-    case TDisplaceCommand::DownLeft: return Step(HexDirection::DownLeft, GridSize);
-    case TDisplaceCommand::DownRight: return Step(HexDirection::DownRight, GridSize);
-    case TDisplaceCommand::Up: return {{0, -2}, GridSize};
-    case TDisplaceCommand::Down: return {{0, 2}, GridSize};
-    case TDisplaceCommand::Grow: return {GrowthPerSide, GridSize + GrowthPerSide * 2};
-    case TDisplaceCommand::Center: return Content ? Centering(GridSize, *Content) : Unchanged;
-    case TDisplaceCommand::ShrinkToFit: return Content ? Cropping(*Content) : Unchanged;
+    case TDisplaceCommand::MoveCellsUpLeft: return Step(HexDirection::UpLeft, GridSize);
+    case TDisplaceCommand::MoveCellsUpRight: return Step(HexDirection::UpRight, GridSize);
+    case TDisplaceCommand::MoveCellsLeft: return Step(HexDirection::Left, GridSize);
+    case TDisplaceCommand::MoveCellsRight: return Step(HexDirection::Right, GridSize);
+    case TDisplaceCommand::MoveCellsDownLeft: return Step(HexDirection::DownLeft, GridSize);
+    case TDisplaceCommand::MoveCellsDownRight: return Step(HexDirection::DownRight, GridSize);
+    case TDisplaceCommand::MoveCellsUp: return {{0, -2}, GridSize};
+    case TDisplaceCommand::MoveCellsDown: return {{0, 2}, GridSize};
+    case TDisplaceCommand::GrowMap: return {GrowthPerSide, GridSize + GrowthPerSide * 2};
+    case TDisplaceCommand::CenterMap: return Content ? Centering(GridSize, *Content) : Unchanged;
+    case TDisplaceCommand::ShrinkMapToFit: return Content ? Cropping(*Content) : Unchanged;
     }
     return Unchanged;
 }

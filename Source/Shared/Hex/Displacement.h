@@ -6,17 +6,17 @@
 
 /// The editors' commands that move a whole map inside its grid, or fit the grid to the map.
 enum class TDisplaceCommand {
-    UpLeft,
-    Up,
-    UpRight,
-    Left,
-    Right,
-    DownLeft,
-    Down,
-    DownRight,
-    Center,
-    Grow,
-    ShrinkToFit,
+    MoveCellsUpLeft,
+    MoveCellsUp,
+    MoveCellsUpRight,
+    MoveCellsLeft,
+    MoveCellsRight,
+    MoveCellsDownLeft,
+    MoveCellsDown,
+    MoveCellsDownRight,
+    CenterMap,
+    GrowMap,
+    ShrinkMapToFit,
 };
 
 /// A rigid move of everything on a hexagonal grid into a grid of some size. Shapes are kept, so a move

@@ -110,7 +110,7 @@ TEST_F(Editing, OriginsAreAddedGrabbedAndLimitedToTwelve)
 
     Stroke(TBrush::Origin, {{4, 2}, NoPoint});
     EXPECT_EQ(Tools.OriginType, TOriginType::Golem);
-    DisplaceMap(Map, TDisplaceCommand::Left);
+    DisplaceMap(Map, TDisplaceCommand::MoveCellsLeft);
     EXPECT_EQ(Map.OriginList.RemoveInvalid(), 4);
 }
 
@@ -122,9 +122,12 @@ TEST_F(Editing, DisplacementCarriesOriginsWithTheirCells)
     Map.OriginList.Add({1, 1}, TOriginType::Anyone);
 
     using enum TDisplaceCommand;
-    const std::pair<TDisplaceCommand, const char*> Steps[] = {
-        {DownRight, "..... ..... ..!.."}, {Up, "..!.. ..... ....."}, {DownLeft, "..... .!... ....."},
-        {Center, "..... ..!.. ....."},    {ShrinkToFit, ". !"},      {Grow, "..... ..... ..... ..!.. ..... ....."}};
+    const std::pair<TDisplaceCommand, const char*> Steps[] = {{MoveCellsDownRight, "..... ..... ..!.."},
+                                                              {MoveCellsUp, "..!.. ..... ....."},
+                                                              {MoveCellsDownLeft, "..... .!... ....."},
+                                                              {CenterMap, "..... ..!.. ....."},
+                                                              {ShrinkMapToFit, ". !"},
+                                                              {GrowMap, "..... ..... ..... ..!.. ..... ....."}};
     for (const auto& [Command, Expected] : Steps) {
         DisplaceMap(Map, Command);
         ASSERT_EQ(Sketch(Map), Expected);

@@ -137,6 +137,20 @@ TEST_F(Devices, ShowAFixedFrameBetweenBarsAndMapTheMouseBack)
     }
 }
 
+TEST_F(Devices, ShowSixteenBitColourWhenAskedTo)
+{
+    for (const bool Hardware : {false, true}) {
+        TCanvasWidget Widget({.Hardware = Hardware, .HighBitDepth = false});
+        Show(Widget, {40, 40});
+        Widget.Render(0xFFFF4143, [](TCanvas&) {});
+
+        const auto IsCoarsened = [&] {
+            return ToPixmap(Widget.screen()->grabWindow(Widget.winId()).toImage())[{9, 9}] == 0xFFFF4142;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(IsCoarsened)) << Hardware;
+    }
+}
+
 TEST_F(Devices, WidgetReportsKeysAndCharacters)
 {
     TCanvasWidget Widget({.Hardware = false});

@@ -55,11 +55,11 @@ TEST(WorldEditing, DisplacementKeepsTheShapeOfThePaths)
     using enum TDisplaceCommand;
     const TScenario Start{.Cells = DrawWorldMap({".....", "0....", ".1...", "....."})};
     const std::pair<TDisplaceCommand, const char*> Cases[] = {
-        {UpLeft, "0.... 1.... ..... ....."},   {UpRight, ".0... .1... ..... ....."},
-        {DownLeft, "..... ..... 0.... 1...."}, {DownRight, "..... ..... .0... .1..."},
-        {Up, ".1... ..... ..... ....."},       {Down, "..... ..... ..... 0...."},
-        {Left, "..... ..... 1.... ....."},     {Right, "..... .0... ..1.. ....."},
-        {Center, "..... .0... ..1.. ....."},   {ShrinkToFit, ".. 0. .1"},
+        {MoveCellsUpLeft, "0.... 1.... ..... ....."},   {MoveCellsUpRight, ".0... .1... ..... ....."},
+        {MoveCellsDownLeft, "..... ..... 0.... 1...."}, {MoveCellsDownRight, "..... ..... .0... .1..."},
+        {MoveCellsUp, ".1... ..... ..... ....."},       {MoveCellsDown, "..... ..... ..... 0...."},
+        {MoveCellsLeft, "..... ..... 1.... ....."},     {MoveCellsRight, "..... .0... ..1.. ....."},
+        {CenterMap, "..... .0... ..1.. ....."},         {ShrinkMapToFit, ".. 0. .1"},
     };
     for (const auto& [Command, Expected] : Cases) {
         TScenario Map = Start;

@@ -17,6 +17,21 @@ constexpr TDuration TickLength(1'000'000 / TicksPerSecond + 1);
 
 } // namespace
 
+std::vector<std::string> TutorialCodes()
+{
+    return {"tut_minimap",   "tut_status",    "tut_rewards", "tut_combathum",
+            "tut_combatcpu", "tut_magicmenu", "tut_wizards"};
+}
+
+void GrantCodes(TUserStore& Store, const std::vector<std::string>& Codes)
+{
+    TKeyCodes Held;
+    Held.LoadFromRegistry(Store);
+    for (const std::string& Code : Codes)
+        Held.AddKey(Code);
+    Held.SaveToRegistry(Store);
+}
+
 void THeadlessWindow::Render(TColor ClearColor, const std::function<void()>& Draw)
 {
     Pixels.BeginFrame(Painting ? Size : TPoint{1, 1}, ClearColor);
@@ -96,17 +111,12 @@ void TGameHarness::StartCampaign(const TPath& Archive, const std::function<void(
 
 void TGameHarness::SkipTutorial()
 {
-    GrantCodes(
-        {"tut_minimap", "tut_status", "tut_rewards", "tut_combathum", "tut_combatcpu", "tut_magicmenu", "tut_wizards"});
+    GrantCodes(TutorialCodes());
 }
 
 void TGameHarness::GrantCodes(const std::vector<std::string>& Codes)
 {
-    TKeyCodes Held;
-    Held.LoadFromRegistry(Store);
-    for (const std::string& Code : Codes)
-        Held.AddKey(Code);
-    Held.SaveToRegistry(Store);
+    Game::GrantCodes(Store, Codes);
 }
 
 void TGameHarness::InstallShippedScenarios()

@@ -12,6 +12,11 @@
 
 namespace Game {
 
+/// The progress codes that mark every page of the tutorial as seen.
+std::vector<std::string> TutorialCodes();
+
+void GrantCodes(TUserStore& Store, const std::vector<std::string>& Codes);
+
 /// A window without a display.
 class THeadlessWindow final : public TGameWindow {
 public:
