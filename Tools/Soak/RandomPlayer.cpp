@@ -14,34 +14,56 @@ namespace {
 
 /// No screen should hold this player for so long.
 constexpr int StuckTicks = 30000;
+constexpr int SettlingTicks = 100;
 
-constexpr TPoint ScreenSizes[] = {{640, 465}, {800, 600}, {800, 600}, {801, 599}, {1024, 768}, {700, 1100}, {1920, 1080}, {2560, 470}};
+constexpr TPoint ScreenSizes[] = {{640, 465},  {800, 600},  {800, 600},   {801, 599},
+                                  {1024, 768}, {700, 1100}, {1920, 1080}, {2560, 470}};
 
-constexpr int AnyKeys[] = {Key::Backspace, Key::Tab, Key::Enter, Key::Escape, Key::Space, Key::End, Key::Home, Key::Left,
-    Key::Up, Key::Right, Key::Down, Key::Delete, Key::KeypadMultiply, Key::KeypadPlus, Key::KeypadMinus,
-    Key::Function(1), Key::Function(2), Key::Function(4), Key::F12, 'V'};
+constexpr int AnyKeys[] = {Key::Backspace,   Key::Tab,         Key::Enter,          Key::Escape,     Key::Space,
+                           Key::End,         Key::Home,        Key::Left,           Key::Up,         Key::Right,
+                           Key::Down,        Key::Delete,      Key::KeypadMultiply, Key::KeypadPlus, Key::KeypadMinus,
+                           Key::Function(1), Key::Function(2), Key::Function(4),    Key::F12,        'V'};
 
-constexpr std::string_view Words[] = {"Robin", "Zoë", " ", "</>", "<tutorial1>", "%s {}", "\\n", "水の魔法", "marble",
-                                      "a name that is much longer than any box has room for, and then some"};
+constexpr std::string_view Words[] = {
+    "Robin", "Zoë", " ",        "</>",    "<tutorial1>",
+    "%s {}", "\\n", "水の魔法", "marble", "a name that is much longer than any box has room for, and then some"};
 
 constexpr std::pair<TGameMode, std::string_view> ModeNames[] = {
-    {ModeLogo, "logo"}, {ModeMainMenu, "main menu"}, {ModeCredits, "credits"}, {ModeSelectScenario, "scenarios"},
-    {ModeScenarioFailed, "scenario failed"}, {ModeWizardSetup, "wizards"}, {ModeStory, "story"},
-    {ModeWorldMap, "world map"}, {ModeStatus, "rankings"}, {ModeVersus, "versus"}, {ModeCombat, "combat"},
-    {ModeCombatReport, "results"}, {ModeReward, "rewards"}, {ModeSaveGame, "save"}, {ModeLoadGame, "load"},
-    {ModeLoadFailed, "load failed"}, {ModeVictory, "victory"}, {ModeRankings, "final rankings"}, {ModeUnlocked, "unlocked"},
+    {ModeLogo, "logo"},
+    {ModeMainMenu, "main menu"},
+    {ModeCredits, "credits"},
+    {ModeSelectScenario, "scenarios"},
+    {ModeScenarioFailed, "scenario failed"},
+    {ModeWizardSetup, "wizards"},
+    {ModeStory, "story"},
+    {ModeWorldMap, "world map"},
+    {ModeStatus, "rankings"},
+    {ModeVersus, "versus"},
+    {ModeCombat, "combat"},
+    {ModeCombatReport, "results"},
+    {ModeReward, "rewards"},
+    {ModeSaveGame, "save"},
+    {ModeLoadGame, "load"},
+    {ModeLoadFailed, "load failed"},
+    {ModeVictory, "victory"},
+    {ModeRankings, "final rankings"},
+    {ModeUnlocked, "unlocked"},
 };
 
 int WeightOf(const TFadingIcon& Icon)
 {
     if (dynamic_cast<const TMenuButtonIcon*>(&Icon))
         return 4;
+    if (const auto* Control = dynamic_cast<const TControlIcon*>(&Icon))
+        return IsHumanKind(Control->Kind) ? 3 : 1;
+    if (dynamic_cast<const TPlayerIcon*>(&Icon))
+        return 3;
     if (const auto* Scenario = dynamic_cast<const TSelectMinimapIcon*>(&Icon))
         return Scenario->Scenario().Path.empty() ? 0 : 3;
     if (const auto* Button = dynamic_cast<const TMainMenuButtonIcon*>(&Icon)) {
         if (Button->Entry == TMainMenuEntry::Continue || Button->Entry == TMainMenuEntry::Save)
-            return 30;
-        return Button->Entry == TMainMenuEntry::NewGame || Button->Entry == TMainMenuEntry::Load ? 10 : 1;
+            return 20;
+        return Button->Entry == TMainMenuEntry::NewGame || Button->Entry == TMainMenuEntry::Load ? 10 : 3;
     }
     return 1;
 }
@@ -62,8 +84,12 @@ void TRandomPlayer::InstallScenarios()
     // Short ones, which are often won, and the first of the shipped ones for a story and real boards.
     for (const char* Code : {"Digging", "Harbour", "Embers"}) {
         TSampleScenario Scenario;
-        Scenario.Header = {.Title = Code, .WizardCount = 2 + Random(3), .TriumphsToWin = 1,
-                           .InitialMagic = TInitialMagic::Advanced, .MaxHumans = 4, .GiveCode = Code};
+        Scenario.Header = {.Title = Code,
+                           .WizardCount = 2 + Random(3),
+                           .TriumphsToWin = 1,
+                           .InitialMagic = TInitialMagic::Advanced,
+                           .MaxHumans = 4,
+                           .GiveCode = Code};
         for (auto& [Key, Map] : Scenario.Maps)
             Map = MakeSampleMap(CountOf(Map.Origins), {7, 6});
         for (const TPoint Cell : Scenario.Cells.Positions())
@@ -91,6 +117,9 @@ void TRandomPlayer::Play(int Ticks)
     while (TicksPlayed < Ticks) {
         if (Harness.Window.Closed)
             StartGame();
+        // Otherwise the first icons to appear would get all the clicks.
+        if (TicksPlayed - ModeEnteredAt < SettlingTicks && Random.Chance(0.3))
+            PassTime(SettlingTicks);
         Act();
         if (Random.Chance(0.8))
             PassTime(1 + Random(12));
@@ -101,15 +130,8 @@ void TRandomPlayer::PassTime(int Ticks)
 {
     if (Random.Chance(0.002))
         Harness.Paint();
-
-    // Late frames, which several ticks must make up for.
-    for (int Left = Ticks; Left > 0;) {
-        const int Together = Harness.Frame().TurboMode ? 1 : 1 + Random(Left);
-        Harness.Now += TDuration(std::chrono::seconds(Together - 1)) / TicksPerSecond;
-        Harness.Game().Combat.ExtremeAI.AwaitThreads();
-        Harness.Tick();
-        Left -= Together;
-    }
+    Harness.Game().Combat.ExtremeAI.AwaitThreads();
+    Harness.TickWithFewFrames(Ticks, 1 + Random(std::min(Ticks, 12)));
     TicksPlayed += Ticks;
 
     const TGameMode Mode = Harness.Frame().GameMode;
@@ -119,13 +141,16 @@ void TRandomPlayer::PassTime(int Ticks)
         ModeEnteredAt = TicksPlayed;
     }
     if (TicksPlayed - ModeEnteredAt > StuckTicks)
-        throw std::runtime_error(fmt::format("Mode {} has not ended since tick {}.", static_cast<int>(Mode), ModeEnteredAt));
+        throw std::runtime_error(
+            fmt::format("Mode {} has not ended since tick {}.", static_cast<int>(Mode), ModeEnteredAt));
 }
 
 void TRandomPlayer::Act()
 {
     const int Roll = Random(100);
-    if (Roll < 50)
+    if (Roll < 5 && Harness.Frame().GameMode == ModeWizardSetup)
+        InviteFriends();
+    else if (Roll < 50)
         Click();
     else if (Roll < 96)
         PressKey();
@@ -135,11 +160,24 @@ void TRandomPlayer::Act()
         Resize();
 }
 
+void TRandomPlayer::InviteFriends()
+{
+    TScriptObject& Icons = Harness.Game().WizardMenu.Icons();
+    for (const TPlayerIcon* Player : OpenIcons<TPlayerIcon>(Icons)) {
+        Harness.Click(Player->Position);
+        std::vector<TControlIcon*> Devices = OpenIcons<TControlIcon>(Icons);
+        std::erase_if(Devices, [](const TControlIcon* Icon) { return !IsHumanKind(Icon->Kind); });
+        if (!Devices.empty())
+            Harness.Click(Random.Pick(Devices)->Position);
+    }
+}
+
 void TRandomPlayer::Click()
 {
     const std::vector<TVec2> Places = Targets();
     const bool Aims = !Places.empty() && Random.Chance(0.8);
-    const TPoint Place = Round(Aims ? Random.Pick(Places) : Harness.Frame().At(1.1f * Random() - 0.05f, 1.1f * Random() - 0.05f));
+    const TPoint Place =
+        Round(Aims ? Random.Pick(Places) : Harness.Frame().At(1.1f * Random() - 0.05f, 1.1f * Random() - 0.05f));
     const auto Button = Random.Chance(0.95) ? TMouseButton::Left : static_cast<TMouseButton>(1 + Random(2));
 
     // Now the cursor only rests there, now the click comes before the game has seen it arrive.
@@ -173,7 +211,8 @@ void TRandomPlayer::TypeSomething()
     for (int Count = Random(2) * 32; Count > 0; --Count)
         Harness.PressKey(Key::Backspace);
     const TWizards& Wizards = Harness.Game().Book.Wizards;
-    Harness.Type(Random.Chance(0.3) ? std::string_view(Wizards.GetWizard(Random(Wizards.Count()))->ShowCheat) : Random.Pick(Words));
+    Harness.Type(Random.Chance(0.3) ? std::string_view(Wizards.GetWizard(Random(Wizards.Count()))->ShowCheat)
+                                    : Random.Pick(Words));
 }
 
 void TRandomPlayer::Resize()
@@ -217,7 +256,8 @@ std::vector<TVec2> TRandomPlayer::ActionTargets()
 std::vector<TVec2> TRandomPlayer::PickerTargets()
 {
     std::vector<TVec2> Places;
-    for (TPickerMenu* Picker : std::initializer_list<TPickerMenu*>{&Harness.Game().MouseColorMenu, &Harness.Game().MouseMagicMenu})
+    for (TPickerMenu* Picker :
+         std::initializer_list<TPickerMenu*>{&Harness.Game().MouseColorMenu, &Harness.Game().MouseMagicMenu})
         for (const TPickerIcon* Icon : Picker->Icons())
             Places.push_back(Icon->Position);
     return Places;
@@ -236,7 +276,8 @@ std::vector<int> TRandomPlayer::UsefulKeys()
     if (Frame.GameMode == ModeCombat && Random.Chance(0.02))
         return {Key::Escape, Key::Function(4)};
 
-    std::vector<int> Keys{Key::KeypadPoint, Key::KeypadDivide, Key::Minus, Key::Equals, Key::Tab, Key::Backspace, Key::Enter};
+    std::vector<int> Keys{Key::KeypadPoint, Key::KeypadDivide, Key::Minus, Key::Equals,
+                          Key::Tab,         Key::Backspace,    Key::Enter};
     for (int Digit = 0; Digit < 10; ++Digit)
         Keys.insert(Keys.end(), {Key::Digit(Digit), Key::Keypad(Digit)});
     if (Frame.GameMode == ModeCombat)

@@ -29,6 +29,9 @@ private:
     void PassTime(int Ticks);
 
     void Act();
+
+    /// Hands every wizard to a human. Random moves seldom beat the computer, and only a human unlocks anything.
+    void InviteFriends();
     void Click();
     void PressKey();
     void TypeSomething();

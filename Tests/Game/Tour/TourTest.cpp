@@ -61,6 +61,9 @@ protected:
     void LearnTheRules()
     {
         ChooseAction(ShowStatistics);
+        PlayUntilMode(ModeCombatReport);
+        if (GetParam())
+            Behold("Combat/Results", 4);
         PlayUntil([&] { return PagesRead.size() == std::size(TutorialPages); });
     }
 
@@ -134,7 +137,7 @@ protected:
     {
         ChooseMainMenuEntry(*this, TMainMenuEntry::NewGame);
         AwaitScenarios(*this, ArchiveCount());
-        Tick(3 * TicksPerSecond);
+        TickWithFewFrames(3 * TicksPerSecond);
         int Count = 0;
         for (const TSelectMinimapIcon* Icon : OpenIcons<TSelectMinimapIcon>(Game().MinimapMenu.Icons()))
             Count += Icon->Scenario().PlayCode == FirstCode && Icon->Scenario().IsPlayable();
@@ -150,7 +153,7 @@ protected:
 private:
     void Behold(const std::string& Name, int AfterSeconds)
     {
-        Tick(AfterSeconds * TicksPerSecond);
+        TickWithFewFrames(AfterSeconds * TicksPerSecond);
         AddToGallery(GetParam() ? Name + "Large" : Name);
     }
 
@@ -165,11 +168,11 @@ private:
                 ReadPage();
             else if (Mode() == ModeCombat)
                 Fight();
-            else if (Mode() != ModeWorldMap)
-                PressKey(Key::Space);
             else if (IsActionAwaited())
                 ClickAction(EndOfTurn);
-            std::ignore = TickUntil([&] { return Condition() || Frame().TutorialVisible; }, TicksBetweenSteps);
+            else if (!IsPageDue())
+                PressKey(Key::Space);
+            TickWithFewFrames(TicksBetweenSteps);
         }
     }
 
@@ -178,11 +181,22 @@ private:
         PlayUntil([&] { return Mode() == Wanted; });
     }
 
+    /// Space, pressed in the very tick before its page comes up, would close a report or speed up a combat.
+    bool IsPageDue()
+    {
+        switch (Mode()) {
+        case ModeStatus: return !PagesRead.contains("tut_status");
+        case ModeReward: return !PagesRead.contains("tut_rewards");
+        case ModeCombat: return !Game().Combat.Players.HasHumanPlayer() && !PagesRead.contains("tut_combatcpu");
+        default: return false;
+        }
+    }
+
     void ReadPage()
     {
         ASSERT_TRUE(TickUntil([&] { return Frame().TutorialVisible; }));
         const TGameMode Behind = Mode();
-        Tick(70);
+        TickWithFewFrames(70);
         for (const auto& [Code, Name] : TutorialPages)
             if (Engine().KeyCodes.HasKey(Code) && PagesRead.insert(Code).second)
                 Behold("Tutorial/" + std::string(Name), 0);
@@ -194,7 +208,7 @@ private:
     void Fight()
     {
         const TGameManager& Turns = Game().Combat.Manager;
-        if (!Game().ManagerView.IsFullyShown())
+        if (!Game().ManagerView.IsFullyShown() || IsPageDue())
             return;
         if (Turns.SkipMode || !Game().Combat.Players.HasHumanPlayer()) {
             if (!Frame().TurboMode)
@@ -212,7 +226,7 @@ private:
     /// False when the picker offers nothing of the kind.
     bool Pick(TPickerMenu& Picker, TPickerAction Action)
     {
-        Tick(2 * TicksPerSecond);
+        TickWithFewFrames(2 * TicksPerSecond);
         for (const TPickerIcon* Icon : Picker.Icons()) {
             if (Icon->Item.Action != Action)
                 continue;
@@ -231,7 +245,7 @@ private:
     void ClickAction(TMiniAction Action)
     {
         const TMiniMenu& Menu = Game().CampaignView.MouseMenu;
-        Tick(TicksPerSecond);
+        TickWithFewFrames(TicksPerSecond);
         FollowWithMouse([&] { return Menu.ButtonCentre(Action); });
         Click(Frame().CursorPos);
         MoveMouse(Frame().Centre());

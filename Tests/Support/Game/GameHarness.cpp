@@ -126,9 +126,17 @@ void TGameHarness::InstallShippedScenarios()
 
 void TGameHarness::Tick(int Count)
 {
-    for (; Count > 0 && !Window.Closed; --Count) {
-        Now += TickLength;
+    TickWithFewFrames(Count, 1);
+}
+
+void TGameHarness::TickWithFewFrames(int Count, int TicksPerFrame)
+{
+    while (Count > 0 && !Window.Closed) {
+        // In turbo mode the game ticks once each time, whatever the clock says.
+        const int Together = Frame().TurboMode ? 1 : std::min(Count, TicksPerFrame);
+        Now += Together * TickLength;
         Game().TimerTick();
+        Count -= Together;
     }
 }
 

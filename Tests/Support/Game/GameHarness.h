@@ -73,6 +73,9 @@ public:
     /// Runs the frame loop: one frame and one tick each time.
     void Tick(int Count = 1);
 
+    /// The same as on a slow machine, with one frame for so many ticks. It is also quicker.
+    void TickWithFewFrames(int Count, int TicksPerFrame = 10);
+
     /// Ticks until the condition holds; false when it does not within the limit.
     [[nodiscard]] bool TickUntil(const std::function<bool()>& Condition, int Limit = 3000);
     [[nodiscard]] bool TickUntilMode(TGameMode Mode, int Limit = 3000);
