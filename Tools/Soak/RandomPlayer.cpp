@@ -108,7 +108,6 @@ void TRandomPlayer::StartGame()
     Harness.Start();
 
     // The scanner runs in real time. Waiting for it lets a seed repeat its game.
-    Harness.Tick();
     AwaitScenarios(Harness, ScenarioCount);
 }
 

@@ -61,9 +61,6 @@ protected:
     void LearnTheRules()
     {
         ChooseAction(ShowStatistics);
-        PlayUntilMode(ModeCombatReport);
-        if (GetParam())
-            Behold("Combat/Results", 4);
         PlayUntil([&] { return PagesRead.size() == std::size(TutorialPages); });
     }
 

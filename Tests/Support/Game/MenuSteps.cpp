@@ -8,7 +8,10 @@ namespace {
 
 void AwaitListed(TGameHarness& Harness, const std::function<bool(const std::vector<TMinimapFile>&)>& IsEnough)
 {
-    if (!Harness.AwaitScanner([&] { return IsEnough(Harness.Game().ScenarioList.UpdateAndSort(Harness.Engine().KeyCodes)); }))
+    // The game starts the scanner with its first tick.
+    Harness.Tick();
+    if (!Harness.AwaitScanner(
+            [&] { return IsEnough(Harness.Game().ScenarioList.UpdateAndSort(Harness.Engine().KeyCodes)); }))
         throw std::runtime_error("The scanner does not list the wanted scenarios.");
 }
 

@@ -5,9 +5,17 @@
 
 namespace Game {
 
-namespace {
+enum TPageId {
+    WorldMapPage,
+    RankingsPage,
+    RewardsPage,
+    HumanCombatPage,
+    ComputerCombatPage,
+    MagicMenuPage,
+    WizardSetupPage
+};
 
-enum TPageId { WorldMapPage, RankingsPage, RewardsPage, HumanCombatPage, ComputerCombatPage, MagicMenuPage, WizardSetupPage };
+namespace {
 
 constexpr int FirstTimeDelay = 30;
 
@@ -110,7 +118,8 @@ bool TTutorialMenu::IsInSituation(const TPage& Page) const
     switch (Page.Id) {
     case HumanCombatPage: return Campaign.Combat.Players.HasHumanPlayer();
     case ComputerCombatPage: return !Campaign.Combat.Players.HasHumanPlayer();
-    case MagicMenuPage: return Frame.ActivePicker == TPicker::MouseMagic || Frame.ActivePicker == TPicker::KeyboardMagic;
+    case MagicMenuPage:
+        return Frame.ActivePicker == TPicker::MouseMagic || Frame.ActivePicker == TPicker::KeyboardMagic;
     default: return true;
     }
 }
