@@ -1,5 +1,5 @@
 # Parsing the libraries' headers is most of a compile, so it is done once for each of three sets.
-# Sources still include all they use: Tools/lint compiles them without these.
+# Sources still include all they use.
 
 set(StandardHeaders
     <algorithm> <array> <bit> <bitset> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <mutex>

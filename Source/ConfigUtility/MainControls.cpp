@@ -31,7 +31,7 @@ constexpr TLabelStyle VersionStyle{
 QPainterPath StretchSymbol()
 {
     QPainterPath Symbol;
-    Symbol.addPolygon(QPolygonF{{{-6.5, 6.5}, {6.5, -6.5}}});
+    Symbol.addPolygon(QPolygonF{QPointF{-6.5, 6.5}, QPointF{6.5, -6.5}});
     Symbol.addPolygon(QPolygonF{{{0.5, -6.5}, {6.5, -6.5}, {6.5, -0.5}}});
     Symbol.addPolygon(QPolygonF{{{-0.5, 6.5}, {-6.5, 6.5}, {-6.5, 0.5}}});
     return Symbol;
@@ -41,7 +41,7 @@ QPainterPath NotesSymbol()
 {
     QPainterPath Symbol;
     Symbol.addPolygon(QPolygonF{{{-3, 5.5}, {-3, -6}, {6.5, -8}, {6.5, 3.5}}});
-    Symbol.addPolygon(QPolygonF{{{-3, -2.5}, {6.5, -4.5}}});
+    Symbol.addPolygon(QPolygonF{QPointF{-3, -2.5}, QPointF{6.5, -4.5}});
     Symbol.addEllipse(QPointF(-5.3, 5.5), 2.3, 1.9);
     Symbol.addEllipse(QPointF(4.2, 3.5), 2.3, 1.9);
     return Symbol;
@@ -54,7 +54,7 @@ QPainterPath ChipSymbol()
     Symbol.addRect(QRectF(-1, -1, 2, 2));
     for (const int Turn : {0, 90, 180, 270}) {
         for (const double Pin : {-2.5, 2.5})
-            Symbol.addPolygon(QTransform().rotate(Turn).map(QPolygonF{{{Pin, 5.5}, {Pin, 8.5}}}));
+            Symbol.addPolygon(QTransform().rotate(Turn).map(QPolygonF{QPointF{Pin, 5.5}, QPointF{Pin, 8.5}}));
     }
     return Symbol;
 }

@@ -70,7 +70,7 @@ private:
         }
         for (int Y = Area.Top; Y < Bottom; ++Y) {
             const float Fraction = Clamp01((static_cast<float>(Y) + 0.5f - Target.TopLeft.Y) / Target.Size.Y);
-            const TChannels Weights = InBothChannels(EveryLane(static_cast<int>(Fraction * 256 + 0.5f)));
+            const TChannels Weights = InBothChannels(EveryLane(Round(Fraction * 256)));
             PaintRow(Y, Column + Y * Stride, Mixed(Top, TBlock::Unpack(EveryLane(Tints[3])), Weights));
         }
     }

@@ -101,7 +101,7 @@ QPainterPath MonitorSymbol()
 {
     QPainterPath Symbol;
     Symbol.addRoundedRect(QRectF(-8.5, -7, 17, 11), 1.5, 1.5);
-    Symbol.addPolygon(QPolygonF{{{0, 4}, {0, 8}}});
-    Symbol.addPolygon(QPolygonF{{{-4, 8}, {4, 8}}});
+    Symbol.addPolygon(QPolygonF{QPointF{0, 4}, QPointF{0, 8}});
+    Symbol.addPolygon(QPolygonF{QPointF{-4, 8}, QPointF{4, 8}});
     return Symbol;
 }

@@ -8,8 +8,8 @@ QPainterPath SpoiledPageSymbol()
 {
     QPainterPath Symbol;
     Symbol.addPolygon(QPolygonF{{{-6.5, -8.5}, {2, -8.5}, {6.5, -4}, {6.5, 8.5}, {-6.5, 8.5}, {-6.5, -8.5}}});
-    Symbol.addPolygon(QPolygonF{{{-2.5, -1.5}, {2.5, 3.5}}});
-    Symbol.addPolygon(QPolygonF{{{2.5, -1.5}, {-2.5, 3.5}}});
+    Symbol.addPolygon(QPolygonF{QPointF{-2.5, -1.5}, QPointF{2.5, 3.5}});
+    Symbol.addPolygon(QPolygonF{QPointF{2.5, -1.5}, QPointF{-2.5, 3.5}});
     return Symbol;
 }
 

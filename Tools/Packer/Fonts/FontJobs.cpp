@@ -45,7 +45,9 @@ std::map<char32_t, TDrawnGlyph> DrawGlyphs(const TFontRecipe& Recipe)
     for (const auto& [First, Last] : CharacterRanges) {
         for (char32_t Code = First; Code <= Last; ++Code) {
             std::optional<TDrawnGlyph> Glyph = Own.Draw(Code);
-            if (Glyph || (Glyph = Fallback.Draw(Code)))
+            if (!Glyph)
+                Glyph = Fallback.Draw(Code);
+            if (Glyph)
                 Glyphs.emplace(Code, std::move(*Glyph));
         }
     }

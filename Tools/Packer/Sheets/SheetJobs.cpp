@@ -48,8 +48,8 @@ void Collect(pugi::xml_node Root, TSheet& Sheet)
 
 TSheet StartSheet(pugi::xml_node Root)
 {
-    const TSheet Sheet{{Root.attribute("width").as_int(), Root.attribute("height").as_int()},
-                       Root.attribute("oversample").as_int(DefaultOversample)};
+    TSheet Sheet{{Root.attribute("width").as_int(), Root.attribute("height").as_int()},
+                 Root.attribute("oversample").as_int(DefaultOversample)};
     const auto IsSide = [](int Length) { return Length > 0 && Length <= TImageRecord::MaxSheetSide; };
     if (!IsSide(Sheet.FrameSize.X) || !IsSide(Sheet.FrameSize.Y))
         throw std::runtime_error("<sheet> needs the width and height of its frames");

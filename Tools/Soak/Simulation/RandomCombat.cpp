@@ -16,7 +16,8 @@ using namespace Game;
 constexpr int LargestSide = 64;
 constexpr int WallLength = 4;
 
-TWizard MakeWizard(std::string Key, std::vector<TMagicColor> Colors, std::vector<TWizardAbility> Abilities)
+TWizard MakeWizard(const std::string& Key, const std::vector<TMagicColor>& Colors,
+                   std::vector<TWizardAbility> Abilities)
 {
     TWizard Wizard{.Key = Key, .Name = Key, .Abilities = std::move(Abilities)};
     for (const TMagicColor Color : Colors) {

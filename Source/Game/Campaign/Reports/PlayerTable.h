@@ -43,7 +43,7 @@ protected:
     {
         Root.Clear();
         const int Count = std::clamp((Frame.Height() - RoomForTitles) / PlayerRowHeight, 0, CountOf(Order));
-        const int Top = Round(Frame.Height() * 0.55 - Count * PlayerRowHeight / 2);
+        const int Top = Round(Frame.Height() * 0.55 - Count * PlayerRowHeight / 2.0);
         const float Overshoot = Engine.Random.Chance(0.5) ? -Pace.Overshoot : Pace.Overshoot;
         for (int Index = 0; Index < Count; ++Index)
             Root.Add<TRow>(Campaign, Order[Index]).Place(Index, Top, Overshoot, Pace.SlideSeconds, Pace.ShowSeconds);

@@ -79,7 +79,7 @@ void TVersusReport::Start()
     AddEmblem();
 
     const std::vector<int> Slots = Order();
-    const int Top = Round(Frame.Height() * 0.6 - CountOf(Slots) * RowHeight / 2);
+    const int Top = Round(Frame.Height() * 0.6 - CountOf(Slots) * RowHeight / 2.0);
     for (int Index = 0; Index < CountOf(Slots); ++Index)
         Root.Add<TVersusReportIcon>(Campaign.Combat, Slots[Index])
             .Place(Index, Top, Index % 2 ? -Overshoot : Overshoot, 1, 29);

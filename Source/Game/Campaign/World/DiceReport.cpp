@@ -124,7 +124,7 @@ std::vector<TVec2> TDiceReport::MarkerCentres() const
         RowWidth += Size + MarkerGap;
     }
     for (TVec2& Centre : Centres)
-        Centre.X += Frame.Width() / 2 - RowWidth / 2;
+        Centre.X += Frame.Centre().X - RowWidth / 2;
     return Centres;
 }
 

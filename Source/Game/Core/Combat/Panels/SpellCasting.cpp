@@ -161,7 +161,7 @@ private:
         const TGradient Band{MixColors(Colors.Top, Black, 32), MixColors(Colors.Bottom, Black, 32)};
         const TPoint Centre = Engine.Frame.ScreenSize / 2 + TPoint{0, Cast.Row * Height - 20};
 
-        DrawBand(Engine, Centre.Y - Height / 2, Height,
+        DrawBand(Engine, Centre.Y - Height / 2.0f, Height,
                  {{Faded(Band, 0.8f), Faded(TGradient{0x30FFFFFF, 0x20FFFFFF}, 0.8f)}, 0x50FFFFFF, 0x50000000},
                  Fade.Alpha);
         Engine.Fonts.ErasBk18.DrawCentred(Engine.Canvas, Cast.Text, Centre + TPoint{0, 1},

@@ -47,7 +47,8 @@ float RoundRectAnchorOffset(int Index, const TRoundRect& Rect)
 {
     const int Anchor = Wrap(Index, RoundRectAnchorCount);
     const float Quarter = RoundRectPerimeter(Rect) / 4;
-    const float EdgeMiddle = Quarter * (Anchor / 2);
+    const int Edge = Anchor / 2;
+    const float EdgeMiddle = Quarter * Edge;
     if (Anchor % 2 == 0)
         return EdgeMiddle;
     const bool AfterHorizontalEdge = Anchor % 4 == 1;

@@ -20,7 +20,7 @@ TReportRow::TReportRow(TEngine& OwnEngine, TVec2 OwnSize, std::vector<int> OwnSh
 
 void TReportRow::Place(int Index, float Top, float Overshoot, float SlideSeconds, float ShowSeconds)
 {
-    const float HalfWidth = Engine.Frame.Width() / 2;
+    const int HalfWidth = Engine.Frame.Width() / 2;
     const TVec2 Way(std::copysign(HalfWidth, Overshoot) + Overshoot, 0);
     ShowPosition = {HalfWidth, Top + Size.Y * Index};
     Motion = {.StartOffset = Way, .EndOffset = -Way};

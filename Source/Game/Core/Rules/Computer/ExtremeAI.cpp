@@ -13,7 +13,7 @@ namespace Game {
 class TExtremeSearchThread {
 public:
     TExtremeSearchThread(const TMapOptState& Root, TCellColor Color, int Depth, TSearchOrder Order)
-        : FirstColor(Color), Worker([this, Root, Depth, Order](std::stop_token Stop) {
+        : FirstColor(Color), Worker([this, Root, Depth, Order](const std::stop_token& Stop) {
               LowerThreadPriority();
               Result = SearchFirstColor(Root, FirstColor, Depth, Order, Stop);
               Done = true;

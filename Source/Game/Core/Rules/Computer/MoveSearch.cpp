@@ -32,7 +32,7 @@ TSearchScore ScoreByOrder(TMapOptState& State, TSearchOrder Order)
     return Score;
 }
 
-void ForEachOutcome(const TMapOptState& Start, int Depth, std::stop_token Stop,
+void ForEachOutcome(const TMapOptState& Start, int Depth, const std::stop_token& Stop,
                     const std::function<void(TMapOptState&)>& Visit)
 {
     std::vector<TMapOptState> Plies(std::max(Depth, 0) + 1, Start);
@@ -40,7 +40,7 @@ void ForEachOutcome(const TMapOptState& Start, int Depth, std::stop_token Stop,
 }
 
 std::optional<TSearchScore> SearchFirstColor(TMapOptState State, TCellColor FirstColor, int Depth, TSearchOrder Order,
-                                             std::stop_token Stop)
+                                             const std::stop_token& Stop)
 {
     State.ApplyMove(FirstColor);
     TSearchScore Best{};

@@ -15,11 +15,11 @@ using TSearchScore = std::array<int, 3>;
 TSearchScore ScoreByOrder(TMapOptState& State, TSearchOrder Order);
 
 /// Visits every position that up to `Depth` further moves lead to; a line without a legal move ends early.
-void ForEachOutcome(const TMapOptState& Start, int Depth, std::stop_token Stop,
+void ForEachOutcome(const TMapOptState& Start, int Depth, const std::stop_token& Stop,
                     const std::function<void(TMapOptState&)>& Visit);
 
 /// The best that a first move and `Depth` more can reach, and no less than all zeros; nothing when stopped.
 std::optional<TSearchScore> SearchFirstColor(TMapOptState State, TCellColor FirstColor, int Depth, TSearchOrder Order,
-                                             std::stop_token Stop = {});
+                                             const std::stop_token& Stop = {});
 
 } // namespace Game
