@@ -123,3 +123,10 @@ TPixmap TTypeface::Coverage(cairo_glyph_t Glyph, const TRect& Box) const
 }
 
 } // namespace Packer
+
+/// Fontconfig never frees a few blocks of its configuration, which the leak sanitizer would count against us.
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
