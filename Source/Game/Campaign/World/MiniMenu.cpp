@@ -16,7 +16,8 @@ constexpr int FastFade = 32;
 constexpr TColor FocusedDiscColor = 0x80C199FF;
 
 constexpr TVec2 DescriptionSize{500, 30};
-constexpr TFramedColors DescriptionColors{{{0xC091A3B9, 0xC07A91AB}, {0x20D6DDE5, 0x20C3CCD8}}, {0x80CFDDEC, 0x806481A0}};
+constexpr TFramedColors DescriptionColors{{{0xC091A3B9, 0xC07A91AB}, {0x20D6DDE5, 0x20C3CCD8}},
+                                          {0x80CFDDEC, 0x806481A0}};
 constexpr TGradient AvailableText{White, 0xFFBEC8FF};
 constexpr TGradient UnavailableText{0xFF808080, 0xFF404040};
 
@@ -214,8 +215,8 @@ void TMiniMenu::DrawDescription(float PortraitRight)
     DrawFramedPanel(Engine, Box, DescriptionColors, PanelPulse(Frame) * DescriptionFade.Fraction() * Fade.Fraction());
     for (int Action = 0; Action < MiniActionCount; ++Action)
         if (!Glows[Action].IsZero())
-            Engine.Fonts.ErasBk15.Draw(Canvas, Engine.Phrases.GetText(DescriptionKeys[Action]), Box.TopLeft + TVec2(8, 1),
-                                       IsAvailable(Action) ? AvailableText : UnavailableText,
+            Engine.Fonts.ErasBk15.Draw(Canvas, Engine.Phrases.GetText(DescriptionKeys[Action]),
+                                       Box.TopLeft + TVec2(8, 1), IsAvailable(Action) ? AvailableText : UnavailableText,
                                        Glows[Action].Fraction() * Fade.Fraction());
 }
 

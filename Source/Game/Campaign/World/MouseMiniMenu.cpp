@@ -3,7 +3,8 @@
 namespace Game {
 
 TMouseMiniMenu::TMouseMiniMenu(TEngine& OwnEngine, TCampaign& OwnCampaign, TStatusReport& OwnStatusReport)
-    : TMiniMenu(OwnEngine, OwnCampaign, OwnStatusReport, {.TickPriority = Priority::Normal, .OpeningSpeed = 32, .Lift = 8})
+    : TMiniMenu(OwnEngine, OwnCampaign, OwnStatusReport,
+                {.TickPriority = Priority::Normal, .OpeningSpeed = 32, .Lift = 8})
 {
     On(Events.EventMouseDown, Priority::ActionMenuClick, &TMouseMiniMenu::MouseDownEvent);
 }

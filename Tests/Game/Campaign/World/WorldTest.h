@@ -28,7 +28,10 @@ protected:
         return Opened;
     }
 
-    void PointAt(TMiniAction Action) { FollowWithMouse([&] { return View().MouseMenu.ButtonCentre(Action); }); }
+    void PointAt(TMiniAction Action)
+    {
+        FollowWithMouse([&] { return View().MouseMenu.ButtonCentre(Action); });
+    }
 
     void Choose(TMiniAction Action)
     {

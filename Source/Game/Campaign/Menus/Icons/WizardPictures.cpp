@@ -33,7 +33,8 @@ void TWizardFaceIcon::Render(int Pass)
 void PlaceWizardFaces(TScriptObject& Root, TVec2 Centre)
 {
     // A face lies half a pixel right of the middle of its cell.
-    ChainIcons<TWizardFaceIcon>(Root, Centre + TVec2(0.5f, 0), [](const auto& Face) { return TVec2(FacePitch * Face.EasedAlpha(), 0); });
+    ChainIcons<TWizardFaceIcon>(Root, Centre + TVec2(0.5f, 0),
+                                [](const auto& Face) { return TVec2(FacePitch * Face.EasedAlpha(), 0); });
 }
 
 void TLargePortraitIcon::Render(int Pass)

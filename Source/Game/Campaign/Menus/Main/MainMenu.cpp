@@ -81,7 +81,8 @@ void TGameMainMenu::PlaceButtons()
 {
     const TVec2 Direction = Polar(-Pi / 3, 1);
     const float Shortfall = 1 - Ratio(Frame.Height(), 600);
-    ChainIcons<TMainMenuButtonIcon>(Root, Frame.At(0.35f, Shortfall > 0 ? 0.64f - 0.45f * Shortfall : 0.62f),
+    ChainIcons<TMainMenuButtonIcon>(
+        Root, Frame.At(0.35f, Shortfall > 0 ? 0.64f - 0.45f * Shortfall : 0.62f),
         [Direction](const auto& Button) { return Direction * (Button.Width() + ButtonGap); });
 }
 

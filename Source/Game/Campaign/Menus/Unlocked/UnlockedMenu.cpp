@@ -52,8 +52,10 @@ void AddToRow(TScriptObject& Root, const THeading& Heading, TArguments&&... Argu
 
 } // namespace
 
-TUnlockedMenu::TUnlockedMenu(TEngine& OwnEngine, const TCampaign& OwnCampaign, const TMinimapFiles& OwnScenarios, TMinimapListBrowser& OwnBrowser)
-    : TMenuScreen(OwnEngine, ModeUnlocked, Layer::UnlockedItems), Campaign(OwnCampaign), Scenarios(OwnScenarios), Browser(OwnBrowser)
+TUnlockedMenu::TUnlockedMenu(TEngine& OwnEngine, const TCampaign& OwnCampaign, const TMinimapFiles& OwnScenarios,
+                             TMinimapListBrowser& OwnBrowser)
+    : TMenuScreen(OwnEngine, ModeUnlocked, Layer::UnlockedItems), Campaign(OwnCampaign), Scenarios(OwnScenarios),
+      Browser(OwnBrowser)
 {
     On(Events.EventProcess, Priority::Normal, &TUnlockedMenu::CountTick);
     On(Events.EventKeyDown, Priority::Normal, &TUnlockedMenu::KeyDownEvent);
@@ -62,7 +64,8 @@ TUnlockedMenu::TUnlockedMenu(TEngine& OwnEngine, const TCampaign& OwnCampaign, c
 
 void TUnlockedMenu::DrawBackdrop()
 {
-    Canvas.Draw(Engine.Images.Unlocked, 0, TQuad::Around(Frame.Centre(), 400 * Frame.PictureScale()), Faded(White, Fade.Fade.Eased() / 4));
+    Canvas.Draw(Engine.Images.Unlocked, 0, TQuad::Around(Frame.Centre(), 400 * Frame.PictureScale()),
+                Faded(White, Fade.Fade.Eased() / 4));
 }
 
 void TUnlockedMenu::CountTick()
@@ -124,7 +127,8 @@ void TUnlockedMenu::AddScenarios()
     for (int ListIndex = -1; const TMinimapFile& Scenario : Scenarios.UpdateAndSort(Engine.KeyCodes)) {
         ++ListIndex;
         const std::vector<TUnlockedMinimapIcon*> Shown = Root.ChildrenOf<TUnlockedMinimapIcon>();
-        if (!IsNewCode(Scenario.PlayCode) || CountOf(Shown) >= Room || std::ranges::count(Shown, Scenario.Path, &TUnlockedMinimapIcon::Path) > 0)
+        if (!IsNewCode(Scenario.PlayCode) || CountOf(Shown) >= Room
+            || std::ranges::count(Shown, Scenario.Path, &TUnlockedMinimapIcon::Path) > 0)
             continue;
         if (Shown.empty())
             Root.Add<THeadingIcon>(ScenariosHeading);
@@ -139,11 +143,14 @@ void TUnlockedMenu::Arrange()
     AddScenarios();
     PlaceHeadings(Root);
 
-    const auto Below = [this](const THeading& Heading, int Pixels) { return Heading.Anchor.On(Frame) + TPoint{0, Pixels}; };
+    const auto Below = [this](const THeading& Heading, int Pixels) {
+        return Heading.Anchor.On(Frame) + TPoint{0, Pixels};
+    };
     const auto HexagonLink = [](const THexButton&) { return TVec2(60, 0); };
     ChainIcons<TUnlockedSpellIcon>(Root, Below(SpellsHeading, 55), HexagonLink);
     ChainIcons<TUnlockedWizardIcon>(Root, Below(WizardsHeading, 55), HexagonLink);
-    ChainIcons<TUnlockedMinimapIcon>(Root, Below(ScenariosHeading, 88), [](const TScenarioHexagon& Icon) { return TVec2(112 * Icon.Scale(), 0); });
+    ChainIcons<TUnlockedMinimapIcon>(Root, Below(ScenariosHeading, 88),
+                                     [](const TScenarioHexagon& Icon) { return TVec2(112 * Icon.Scale(), 0); });
 }
 
 } // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Campaign/Scenarios/MinimapListBrowsers.h"
 #include "Game/Campaign/Menus/MenuScreen.h"
+#include "Game/Campaign/Scenarios/MinimapListBrowsers.h"
 
 namespace Game {
 
@@ -10,7 +10,8 @@ class TCampaign;
 /// Shows the spells, wizards and scenarios that the code of a victory has just unlocked.
 class TUnlockedMenu : public TMenuScreen {
 public:
-    TUnlockedMenu(TEngine& OwnEngine, const TCampaign& OwnCampaign, const TMinimapFiles& OwnScenarios, TMinimapListBrowser& OwnBrowser);
+    TUnlockedMenu(TEngine& OwnEngine, const TCampaign& OwnCampaign, const TMinimapFiles& OwnScenarios,
+                  TMinimapListBrowser& OwnBrowser);
 
 private:
     void Build() override;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game/Core/Engine/Icons/HexButton.h"
 #include "Game/Campaign/Menus/Icons/Placement.h"
 #include "Game/Campaign/Menus/MenuScreen.h"
+#include "Game/Core/Engine/Icons/HexButton.h"
 
 namespace Game {
 

@@ -16,7 +16,8 @@ float TVictoryTextIcon::Opacity() const
 }
 
 TFavColorIcon::TFavColorIcon(TEngine& OwnEngine, const TFavorite& OwnFavorite)
-    : THexButton(OwnEngine, HexLookFor(TIconUse::Display, OwnFavorite.Index < 0 ? NoFavoriteColor : TerritoryColor(OwnFavorite.Index),
+    : THexButton(OwnEngine, HexLookFor(TIconUse::Display,
+                                       OwnFavorite.Index < 0 ? NoFavoriteColor : TerritoryColor(OwnFavorite.Index),
                                        OwnFavorite.Index)),
       Favorite(OwnFavorite)
 {
@@ -29,8 +30,10 @@ void TFavColorIcon::DrawPicture(int Pass)
         return;
     const TFont& Font = Engine.Fonts.ErasBk12;
     const TGradient Colors{MixColors(Look.Color, White, 224), MixColors(Look.Color, White, 96)};
-    Font.DrawCentred(Engine.Canvas, fmt::format("{}%", Favorite.Percentage), Position + TVec2(1, -6), Colors, Opacity(), EasedAlpha());
-    Font.DrawCentred(Engine.Canvas, std::to_string(Favorite.Count), Position + TVec2(0, 11), Colors, Opacity(), EasedAlpha());
+    Font.DrawCentred(Engine.Canvas, fmt::format("{}%", Favorite.Percentage), Position + TVec2(1, -6), Colors, Opacity(),
+                     EasedAlpha());
+    Font.DrawCentred(Engine.Canvas, std::to_string(Favorite.Count), Position + TVec2(0, 11), Colors, Opacity(),
+                     EasedAlpha());
 }
 
 void TVictoryButtonIcon::Animate()

@@ -31,7 +31,10 @@ private:
 /// A menu button that can ask for a screenshot once it has faded out of the picture.
 class TVictoryButtonIcon : public TMenuHexButton {
 public:
-    TVictoryButtonIcon(TEngine& OwnEngine, TMenuSymbol OwnKind) : TMenuHexButton(OwnEngine, OwnKind) { Look.Chimes = false; }
+    TVictoryButtonIcon(TEngine& OwnEngine, TMenuSymbol OwnKind) : TMenuHexButton(OwnEngine, OwnKind)
+    {
+        Look.Chimes = false;
+    }
 
     bool ScreenshotPending = false;
 

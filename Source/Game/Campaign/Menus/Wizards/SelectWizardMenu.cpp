@@ -156,8 +156,7 @@ void TWizardMenu::UpdateFaces()
     }
 
     const bool HasFaces = FindOpenIcon<TWizardMenuWizardIcon>(Root) != nullptr;
-    auto* Heading =
-        FindOpenIcon<THeadingIcon>(Root, [](const auto& Icon) { return &Icon.Heading == &FacesLabel; });
+    auto* Heading = FindOpenIcon<THeadingIcon>(Root, [](const auto& Icon) { return &Icon.Heading == &FacesLabel; });
     if (Heading && !HasFaces)
         Heading->Close();
     else if (!Heading && HasFaces)

@@ -50,7 +50,10 @@ protected:
         throw std::runtime_error("The picker has no such icon.");
     }
 
-    void PointAt(const TFadingIcon& Icon) { FollowWithMouse([&] { return Icon.Position; }); }
+    void PointAt(const TFadingIcon& Icon)
+    {
+        FollowWithMouse([&] { return Icon.Position; });
+    }
 
     void ClickOn(const TFadingIcon& Icon)
     {
