@@ -25,9 +25,11 @@ if(MIRAVEL_SANITIZERS)
     add_link_options(-fsanitize=${MIRAVEL_SANITIZERS})
 endif()
 
+# Paths are hashed relative to the checkout, so that a second clone or work tree reuses what the first compiled.
 find_program(MIRAVEL_CCACHE ccache)
 if(MIRAVEL_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${MIRAVEL_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MIRAVEL_CCACHE})
 endif()
 
 find_program(MIRAVEL_MOLD mold)
