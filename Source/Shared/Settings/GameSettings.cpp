@@ -122,7 +122,8 @@ TProviderKind ParseProvider(std::string_view Text)
 
 std::string_view ProviderToText(TProviderKind Kind)
 {
-    return ProviderNames[static_cast<std::size_t>(Kind)];
+    // A code that names no renderer reads as the last, as the reader would take its text.
+    return ProviderNames[std::min(static_cast<std::size_t>(Kind), ProviderNames.size() - 1)];
 }
 
 bool TGameSettings::SettingsExist(const TPath& ProgramFolder)

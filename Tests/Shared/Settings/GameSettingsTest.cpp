@@ -57,6 +57,13 @@ TEST(GameSettings, ADisplayElementSetsAllItsValues)
         EXPECT_EQ(Loaded("<CONFIG><Display " + Attributes + "/></CONFIG>", Before), Expected) << Attributes;
 }
 
+TEST(GameSettings, EveryRendererCodeHasAName)
+{
+    const std::pair<int, std::string_view> Cases[] = {{0, "soft"}, {1, "ogl"}, {2, "dx7"}, {3, "dx9"}, {7, "dx9"}};
+    for (const auto& [Code, Name] : Cases)
+        EXPECT_EQ(ProviderToText(static_cast<TProviderKind>(Code)), Name) << Code;
+}
+
 TEST(GameSettings, WhatIsNotUnderstoodChangesNothing)
 {
     for (const char* Text : {"", "<config><display", "<other><display/></other>",
