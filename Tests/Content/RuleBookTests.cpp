@@ -1,4 +1,5 @@
 #include "Framework/MediaLoading.h"
+#include "Game/Core/Rules/Magic/GameSpells.h"
 #include "Game/Core/Rules/Magic/SpellRules.h"
 #include "Shared/Archive/ArchiveAccess.h"
 #include "Shared/Text/GameMsgs.h"
@@ -56,6 +57,15 @@ TEST_F(ShippedRules, EverySpellHasItsOwnIconAndADescriptionThatFits)
     }
     EXPECT_EQ(*Icons.rbegin() + 1, std::ssize(Icons));
     EXPECT_EQ(Load("spellicons").PatternCount(), std::ssize(Icons));
+}
+
+TEST_F(ShippedRules, DefineEachSpellThatTheGameCanCastOnce)
+{
+    // A misspelt key leaves a spell in the book that does nothing when cast.
+    const std::vector<std::string_view> Keys = AllSpellKeys();
+    EXPECT_EQ(Book.Spells.Count(), std::ssize(Keys));
+    for (const std::string_view Key : Keys)
+        EXPECT_GE(Book.Spells.IndexOfKey(Key), 0) << Key;
 }
 
 TEST_F(ShippedRules, EveryWizardHasAPortraitOnEverySheet)

@@ -59,6 +59,9 @@ TEST_F(Definitions, SpellsAreReadLenientlyAndSortedByColourCostAndName)
     const TSpellEntry& Spell = *Book.Spells.GetSpell(Book.Spells.IndexOfKey("SUMMED"));
     EXPECT_EQ(std::tuple(Spell.Text, Spell.Desc, Spell.Icon, Spell.GetTotalCost(), Spell.Class, Spell.UseCode),
               std::tuple("apple", "cherry", -1, 3, TSpellClass::Rare, "Code"));
+    EXPECT_EQ(std::tuple(Spell.GetCost(Blue), Spell.GetCost(None), Spell.GetCost(static_cast<TMagicColor>(5))),
+              std::tuple(3, -1, -1));
+    EXPECT_FALSE(Book.Spells.GetSpell(Book.Spells.Count()));
 }
 
 TEST_F(Definitions, SpellsThatCompareEqualKeepThePlacesThatSavedGamesKnow)

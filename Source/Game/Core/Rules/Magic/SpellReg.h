@@ -21,8 +21,12 @@ struct TSpellEntry {
     TSpellClass Class = TSpellClass::Common;
     std::string UseCode; ///< The progress code without which it cannot be learned.
 
-    /// -1 for `None`.
-    int GetCost(TMagicColor Color) const { return Color == TMagicColor::None ? -1 : Cost[Color]; }
+    /// -1 for `None`, and for any number that names no colour.
+    int GetCost(TMagicColor Color) const
+    {
+        const int Index = static_cast<int>(Color);
+        return Index >= 0 && Index < MagicColorCount ? Cost[Color] : -1;
+    }
     int GetTotalCost() const;
     bool IsMultiColor() const;
     TMagicColor FirstCostColor() const;
