@@ -3,6 +3,7 @@
 #include "Framework/Widgets/Pictures.h"
 #include "Platform/Keyboard/Keys.h"
 #include "Support/Gallery.h"
+#include "Support/GraphicsDrivers.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WidgetTest.h"
 
@@ -63,6 +64,9 @@ int Difference(TColor A, TColor B)
 
 /// A test on a real display, which OpenGL needs.
 class Devices : public testing::Test {
+public:
+    ~Devices() override { KeepGraphicsDriversLoaded(); }
+
 protected:
     static void Show(TCanvasWidget& Widget, TPoint Size)
     {
@@ -214,3 +218,11 @@ TEST(Pictures, SurviveAPngFile)
 }
 
 } // namespace
+
+/// The session bus library keeps one block for the life of the process, which the leak sanitizer would count
+/// against us.
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}
