@@ -78,11 +78,17 @@ TPoint TPropertyForm::MapSize() const
 
 QWidget* TPropertyForm::NewSettingsGroup()
 {
-    RewardEdit->setSuffix(" turns.");
+    // The sentence goes on after the number.
+    auto* Reward = new QWidget;
+    auto* RewardRow = new QHBoxLayout(Reward);
+    RewardRow->setContentsMargins({});
+    RewardRow->addWidget(RewardEdit, 1);
+    RewardRow->addWidget(new QLabel("turns."));
+
     return NewFieldGroup(" Settings ", {{"Wizards:", WizardsEdit},
                                         {"Triumphs:", TriumphsEdit},
                                         {"Initial magic:", MagicBox},
-                                        {"Give rewards every", RewardEdit},
+                                        {"Give rewards every", Reward},
                                         {"Maximum wizards per team:", TeamEdit},
                                         {"Maximum humans per game:", HumansEdit}});
 }
