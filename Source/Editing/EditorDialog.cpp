@@ -48,6 +48,7 @@ bool TEditorDialog::Ask()
         Footer->addWidget(OkAndCancel);
         Column->addLayout(Footer);
     }
+    Column->setSizeConstraint(Resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
     return exec() == Accepted;
 }
 

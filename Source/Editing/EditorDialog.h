@@ -25,6 +25,9 @@ public:
     bool Ask();
 
 protected:
+    /// A dialog keeps the size that its controls need, unless it has a list that may use more room.
+    void LetResize() { Resizable = true; }
+
     void AddGroup(QWidget* Group);
 
     /// Groups that the dialog arranges by itself; they get the spare room.
@@ -39,6 +42,7 @@ private:
     QBoxLayout* const Column;
     QLabel* const StatusText;
     QWidget* OkAndCancel = nullptr;
+    bool Resizable = false;
 };
 
 /// A group of labelled controls, so many of them to a row.

@@ -193,6 +193,7 @@ TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
     ExpectDialog("Create a new map", "Ok", [](QDialog& Dialog) {
         Find<QLineEdit>(Dialog, "NameEdit").setText("Coral Isle");
         Find<QSpinBox>(Dialog, "WidthEdit").setValue(999);
+        EXPECT_EQ(Dialog.minimumSize(), Dialog.maximumSize()) << "nothing to gain from a larger dialog";
         AddToGallery(Dialog, "Fieldwright/NewMap");
     });
     PressKeys("Ctrl+N");

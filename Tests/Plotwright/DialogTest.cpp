@@ -63,6 +63,7 @@ TEST_F(ScenarioDialogs, ARegionKeepsTheMapsThatTheFilterHidesAndDropsThoseThatAr
     EditRegion("Ok", [](QDialog& Dialog) {
         ClickMap(Dialog, 0);
         ClickMap(Dialog, 2);
+        EXPECT_LT(Dialog.minimumHeight(), Dialog.maximumHeight()) << "the list of maps may take more room";
         AddToGallery(Dialog, "Plotwright/Region");
         Type(Dialog, "PlayersEdit", "4");
         ClickMap(Dialog, 0);
