@@ -53,5 +53,8 @@ QLineEdit* NewTextEdit(const QString& Name, const std::string& Text, int MaxLeng
 /// A text that is no number in the range gives way to the value that the box had before.
 QSpinBox* NewNumberBox(const QString& Name, int Value, int Least, int Most);
 
+/// `NewNumberBox` for a value read from a file: one outside the usual range stays unless the author changes it.
+QSpinBox* NewSettingBox(const QString& Name, int Value, int Least, int Most);
+
 /// A drop-down list; it is blank when `Chosen` names none of the items.
 QComboBox* NewChoiceBox(const QString& Name, const QStringList& Items, int Chosen);

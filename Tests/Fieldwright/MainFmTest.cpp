@@ -207,6 +207,7 @@ TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
     Use({"SaveButon"});
     EXPECT_EQ(StatusOf(*Form), "Map saved successfully.");
 
+    Use({"MapGrowButton"});
     ExpectDialog("Map Properties", "Ok", [](QDialog& Dialog) {
         Find<QSpinBox>(Dialog, "HeightEdit").setValue(3);
         Find<QSpinBox>(Dialog, "DynamiteEdit").setValue(40);
@@ -215,8 +216,9 @@ TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
     PressKeys("Ctrl+E");
     PressKeys("Alt+P");
     const TCombatMap Stored = StoredMap();
-    EXPECT_EQ(std::tuple(Stored.Name, Stored.Cells.Height(), Stored.BombStrength, Stored.DynamiteStrength),
-              std::tuple("Coral Isle", 3, 12, 40));
+    EXPECT_EQ(std::tuple(Stored.Name, Stored.Cells.Size(), Stored.BombStrength, Stored.DynamiteStrength),
+              std::tuple("Coral Isle", TPoint{260, 3}, 12, 40))
+        << "a grown map keeps the width that the dialog would not offer";
     EXPECT_EQ(Launcher.Started, (std::vector<TLauncher::TArguments>{{"Miravel", "-play", MapFile.string()}}));
     EXPECT_EQ(StatusOf(*Form), "Map saved, but it cannot be played until it has a player origin.");
 }

@@ -2,6 +2,7 @@
 #include "Plotwright/BannerPictures.h"
 #include "Plotwright/ColorFm.h"
 #include "Plotwright/Model/Banner.h"
+#include "Plotwright/Model/DisplaceUtils.h"
 #include "Plotwright/ScenarioEditor.h"
 #include "Shared/Controls/EFGauge.h"
 #include "Support/HexBytes.h"
@@ -168,6 +169,7 @@ TEST_F(ScenarioDialogs, PropertiesLeaveAloneWhatTheAuthorDidNotTouch)
     Sample.Header.WizardCount = 30;
     Sample.Header.InitialMagic = static_cast<TInitialMagic>(9);
     Sample.Header.GiveCode = "isles";
+    ResizeMinimap(Sample, {260, 8});
     LaunchOnSample();
     const std::optional<TPixmap> Banner = LoadBanner(Archive);
     ExpectDialog("Minimap Properties", "Ok");
