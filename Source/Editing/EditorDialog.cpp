@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +49,7 @@ bool TEditorDialog::Ask()
         Footer->addWidget(OkAndCancel);
         Column->addLayout(Footer);
     }
+    Column->setSizeConstraint(Resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
     return exec() == Accepted;
 }
 
@@ -100,6 +102,11 @@ QSpinBox* NewNumberBox(const QString& Name, int Value, int Least, int Most)
     Box->setRange(Least, Most);
     Box->setValue(Value);
     return Box;
+}
+
+QSpinBox* NewSettingBox(const QString& Name, int Value, int Least, int Most)
+{
+    return NewNumberBox(Name, Value, std::min(Least, Value), std::max(Most, Value));
 }
 
 QComboBox* NewChoiceBox(const QString& Name, const QStringList& Items, int Chosen)

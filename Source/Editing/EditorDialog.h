@@ -25,6 +25,9 @@ public:
     bool Ask();
 
 protected:
+    /// A dialog keeps the size that its controls need, unless it has a list that may use more room.
+    void LetResize() { Resizable = true; }
+
     void AddGroup(QWidget* Group);
 
     /// Groups that the dialog arranges by itself; they get the spare room.
@@ -39,6 +42,7 @@ private:
     QBoxLayout* const Column;
     QLabel* const StatusText;
     QWidget* OkAndCancel = nullptr;
+    bool Resizable = false;
 };
 
 /// A group of labelled controls, so many of them to a row.
@@ -48,6 +52,9 @@ QLineEdit* NewTextEdit(const QString& Name, const std::string& Text, int MaxLeng
 
 /// A text that is no number in the range gives way to the value that the box had before.
 QSpinBox* NewNumberBox(const QString& Name, int Value, int Least, int Most);
+
+/// `NewNumberBox` for a value read from a file: one outside the usual range stays unless the author changes it.
+QSpinBox* NewSettingBox(const QString& Name, int Value, int Least, int Most);
 
 /// A drop-down list; it is blank when `Chosen` names none of the items.
 QComboBox* NewChoiceBox(const QString& Name, const QStringList& Items, int Chosen);

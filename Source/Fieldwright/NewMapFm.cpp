@@ -21,8 +21,8 @@ TNewMapForm::TNewMapForm(QWidget& Parent, const QString& Caption, const std::str
                          TPoint Size)
     : TEditorDialog(Parent, Caption), NameEdit(NewTextEdit("NameEdit", Name, MapTextLength)),
       AuthorEdit(NewTextEdit("AuthorEdit", Author, MapTextLength)),
-      WidthEdit(NewNumberBox("WidthEdit", Size.X, 1, MaxMapSide)),
-      HeightEdit(NewNumberBox("HeightEdit", Size.Y, 1, MaxMapSide))
+      WidthEdit(NewSettingBox("WidthEdit", Size.X, 1, MaxMapSide)),
+      HeightEdit(NewSettingBox("HeightEdit", Size.Y, 1, MaxMapSide))
 {
     AddFields(" Description ", {{"Name:", NameEdit}, {"Author:", AuthorEdit}});
     AddFields(" Size ", {{"Width:", WidthEdit}, {"Height:", HeightEdit}}, 2);

@@ -14,9 +14,9 @@ constexpr int MaxSetting = 32767;
 
 TPropertyForm::TPropertyForm(QWidget& Parent, const TCombatMap& Map)
     : TNewMapForm(Parent, "Map Properties", Map.Name, Map.Author, Map.Cells.Size()),
-      GemsEdit(NewNumberBox("GemsEdit", Map.RandomGems, 0, MaxSetting)),
-      BombEdit(NewNumberBox("BombEdit", Map.BombStrength, 0, MaxSetting)),
-      DynamiteEdit(NewNumberBox("DynamiteEdit", Map.DynamiteStrength, 0, MaxSetting))
+      GemsEdit(NewSettingBox("GemsEdit", Map.RandomGems, 0, MaxSetting)),
+      BombEdit(NewSettingBox("BombEdit", Map.BombStrength, 0, MaxSetting)),
+      DynamiteEdit(NewSettingBox("DynamiteEdit", Map.DynamiteStrength, 0, MaxSetting))
 {
     AddFields(" Settings ",
               {{"Random gems:", GemsEdit}, {"Bomb strength:", BombEdit}, {"Dynamite strength:", DynamiteEdit}});

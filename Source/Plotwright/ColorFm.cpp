@@ -85,7 +85,6 @@ TColorForm::TColorForm(QWidget& Parent, TColor Initial)
 
     AddGroup(NewPanel(NewFieldBoxes()));
     AddGroup(NewPanel(Numbers));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetColor(RGBToHSL(ARGBToFloatColor(Initial)));
 }
 

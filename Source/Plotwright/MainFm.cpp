@@ -39,7 +39,7 @@ TMainForm::TMainForm(TEditorContext& Surroundings)
     Panel->OnCellDown = [this](int Button, TPoint Cell) { CanvasPanelMouseDown(Button, Cell); };
     Panel->OnCellMove = [this](TPoint Cell) { Tools.ContinueStroke(Cell); };
     Panel->OnStrokeEnd = [this] { Tools.EndStroke(); };
-    SetStatus("Add a region, then paint its path: the left button draws, the right one erases.");
+    SetStatus("Add a region and paint its path; the right button erases.");
     UpdateRegionButtons();
 }
 

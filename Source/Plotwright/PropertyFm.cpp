@@ -22,12 +22,6 @@ const TFileKind PictureFiles{.Description = "All supported formats",
 constexpr int MaxSide = 256;
 constexpr int MaxSetting = 100;
 
-/// A stored value outside the usual range stays unless the author changes it.
-QSpinBox* NewSettingBox(const QString& Name, int Value, int Least, int Most)
-{
-    return NewNumberBox(Name, Value, std::min(Least, Value), std::max(Most, Value));
-}
-
 } // namespace
 
 TPropertyForm::TPropertyForm(QWidget& Parent, const TScenario& Scenario, std::optional<TPixmap> StoredBanner)
@@ -42,8 +36,8 @@ TPropertyForm::TPropertyForm(QWidget& Parent, const TScenario& Scenario, std::op
       RewardEdit(NewSettingBox("RewardEdit", Initial.RewardInterval, 0, MaxSetting)),
       TeamEdit(NewSettingBox("TeamEdit", Initial.MaxTeamSize, 0, MaxSetting)),
       HumansEdit(NewSettingBox("HumansEdit", Initial.MaxHumans, 0, MaxSetting)),
-      WidthEdit(NewNumberBox("WidthEdit", Scenario.Cells.Width(), 1, MaxSide)),
-      HeightEdit(NewNumberBox("HeightEdit", Scenario.Cells.Height(), 1, MaxSide)), PaintBox(new QLabel)
+      WidthEdit(NewSettingBox("WidthEdit", Scenario.Cells.Width(), 1, MaxSide)),
+      HeightEdit(NewSettingBox("HeightEdit", Scenario.Cells.Height(), 1, MaxSide)), PaintBox(new QLabel)
 {
     AddFields(" Description ", {{"Name:", NameEdit}, {"Author:", AuthorEdit}});
 
@@ -78,11 +72,17 @@ TPoint TPropertyForm::MapSize() const
 
 QWidget* TPropertyForm::NewSettingsGroup()
 {
-    RewardEdit->setSuffix(" turns.");
+    // The sentence goes on after the number.
+    auto* Reward = new QWidget;
+    auto* RewardRow = new QHBoxLayout(Reward);
+    RewardRow->setContentsMargins({});
+    RewardRow->addWidget(RewardEdit, 1);
+    RewardRow->addWidget(new QLabel("turns."));
+
     return NewFieldGroup(" Settings ", {{"Wizards:", WizardsEdit},
                                         {"Triumphs:", TriumphsEdit},
                                         {"Initial magic:", MagicBox},
-                                        {"Give rewards every", RewardEdit},
+                                        {"Give rewards every", Reward},
                                         {"Maximum wizards per team:", TeamEdit},
                                         {"Maximum humans per game:", HumansEdit}});
 }

@@ -39,6 +39,7 @@ TRegionForm::TRegionForm(QWidget& Parent, const TMinimapImages& Images, const TM
     : TEditorDialog(Parent, "Region Properties"), Edited(std::move(Initial)), ColorBox(new TEFColorBox),
       MapListBox(new TMapListBox(Maps))
 {
+    LetResize();
     MapListBox->setSelectionMode(QAbstractItemView::MultiSelection);
     MapListBox->setMinimumWidth(LeastListWidth);
     connect(MapListBox, &QListWidget::itemSelectionChanged, this, &TRegionForm::CollectSelection);

@@ -193,6 +193,7 @@ TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
     ExpectDialog("Create a new map", "Ok", [](QDialog& Dialog) {
         Find<QLineEdit>(Dialog, "NameEdit").setText("Coral Isle");
         Find<QSpinBox>(Dialog, "WidthEdit").setValue(999);
+        EXPECT_EQ(Dialog.minimumSize(), Dialog.maximumSize()) << "nothing to gain from a larger dialog";
         AddToGallery(Dialog, "Fieldwright/NewMap");
     });
     PressKeys("Ctrl+N");
@@ -206,6 +207,7 @@ TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
     Use({"SaveButon"});
     EXPECT_EQ(StatusOf(*Form), "Map saved successfully.");
 
+    Use({"MapGrowButton"});
     ExpectDialog("Map Properties", "Ok", [](QDialog& Dialog) {
         Find<QSpinBox>(Dialog, "HeightEdit").setValue(3);
         Find<QSpinBox>(Dialog, "DynamiteEdit").setValue(40);
@@ -214,8 +216,9 @@ TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
     PressKeys("Ctrl+E");
     PressKeys("Alt+P");
     const TCombatMap Stored = StoredMap();
-    EXPECT_EQ(std::tuple(Stored.Name, Stored.Cells.Height(), Stored.BombStrength, Stored.DynamiteStrength),
-              std::tuple("Coral Isle", 3, 12, 40));
+    EXPECT_EQ(std::tuple(Stored.Name, Stored.Cells.Size(), Stored.BombStrength, Stored.DynamiteStrength),
+              std::tuple("Coral Isle", TPoint{260, 3}, 12, 40))
+        << "a grown map keeps the width that the dialog would not offer";
     EXPECT_EQ(Launcher.Started, (std::vector<TLauncher::TArguments>{{"Miravel", "-play", MapFile.string()}}));
     EXPECT_EQ(StatusOf(*Form), "Map saved, but it cannot be played until it has a player origin.");
 }

@@ -2,6 +2,7 @@
 #include "Plotwright/BannerPictures.h"
 #include "Plotwright/ColorFm.h"
 #include "Plotwright/Model/Banner.h"
+#include "Plotwright/Model/DisplaceUtils.h"
 #include "Plotwright/ScenarioEditor.h"
 #include "Shared/Controls/EFGauge.h"
 #include "Support/HexBytes.h"
@@ -63,6 +64,7 @@ TEST_F(ScenarioDialogs, ARegionKeepsTheMapsThatTheFilterHidesAndDropsThoseThatAr
     EditRegion("Ok", [](QDialog& Dialog) {
         ClickMap(Dialog, 0);
         ClickMap(Dialog, 2);
+        EXPECT_LT(Dialog.minimumHeight(), Dialog.maximumHeight()) << "the list of maps may take more room";
         AddToGallery(Dialog, "Plotwright/Region");
         Type(Dialog, "PlayersEdit", "4");
         ClickMap(Dialog, 0);
@@ -167,6 +169,7 @@ TEST_F(ScenarioDialogs, PropertiesLeaveAloneWhatTheAuthorDidNotTouch)
     Sample.Header.WizardCount = 30;
     Sample.Header.InitialMagic = static_cast<TInitialMagic>(9);
     Sample.Header.GiveCode = "isles";
+    ResizeMinimap(Sample, {260, 8});
     LaunchOnSample();
     const std::optional<TPixmap> Banner = LoadBanner(Archive);
     ExpectDialog("Minimap Properties", "Ok");

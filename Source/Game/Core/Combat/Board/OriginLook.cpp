@@ -36,14 +36,17 @@ TColor OriginTint(const TCombat& Combat, const TGamePlayer& Player, int Whiten)
 }
 
 void DrawMarkerPortrait(TEngine& Engine, const TCombat& Combat, const TGamePlayer& Player, const TBox& Box,
-                        float Opacity)
+                        TPortraitPart Part, float Opacity)
 {
     const TWizard* Wizard = Combat.WizardOf(Player);
     if (!Wizard)
         return;
     const TImage& Sheet = Engine.Images.HexPeople;
     const int Portrait = MarkerFrame::FirstPortrait + Wizard->Icon;
-    Engine.Canvas.Draw(Sheet, Portrait, ShadowBox(Box), Faded(White, Opacity / 2), Blend::Shadow);
+    if (Part == TPortraitPart::Shadow) {
+        Engine.Canvas.Draw(Sheet, Portrait, ShadowBox(Box), Faded(White, Opacity / 2), Blend::Shadow);
+        return;
+    }
     Engine.Canvas.Draw(Sheet, Portrait, Box, Faded(White, Opacity));
     Engine.Canvas.Draw(Sheet, MarkerFrame::Glass, Box, Faded(White, Opacity));
 }

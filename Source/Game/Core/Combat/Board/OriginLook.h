@@ -26,9 +26,12 @@ std::optional<TBox> FindMarker(const TCombat& Combat, const TGamePlayer& Player,
 /// The colour of the player's origin, as it changes, mixed with white in 1/256ths.
 TColor OriginTint(const TCombat& Combat, const TGamePlayer& Player, int Whiten);
 
-/// The wizard's portrait over its shadow, under glass. A player without a wizard has none.
+/// The parts of a marker's portrait, for drawing one part of every marker before the next part of any.
+enum class TPortraitPart { Shadow, Face };
+
+/// The wizard's portrait under glass, or the shadow that it casts. A player without a wizard has none.
 void DrawMarkerPortrait(TEngine& Engine, const TCombat& Combat, const TGamePlayer& Player, const TBox& Box,
-                        float Opacity = 1);
+                        TPortraitPart Part, float Opacity = 1);
 
 /// The score of the player's side, which pulses.
 void DrawTeamScore(TEngine& Engine, const TCombat& Combat, const TGamePlayer& Player, TVec2 Centre, float Opacity = 1,

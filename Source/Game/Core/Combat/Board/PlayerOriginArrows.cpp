@@ -74,7 +74,8 @@ void TPlayerOriginArrows::DrawArrow(const TArrow& Arrow, const TGamePlayer& Play
 
     const TBox Badge = TBox::Around(Arrow.Position, TVec2(MarkerPictureSize) * Scale);
     Canvas.Draw(Engine.Images.HexPeople, MarkerFrame::Base, Badge, Tint);
-    DrawMarkerPortrait(Engine, Combat, Player, Badge, Opacity);
+    for (const TPortraitPart Part : {TPortraitPart::Shadow, TPortraitPart::Face})
+        DrawMarkerPortrait(Engine, Combat, Player, Badge, Part, Opacity);
     Canvas.Draw(Engine.Images.HexPeople, MarkerFrame::Rim, Badge, Faded(White, Opacity), Blend::Shadow);
 
     const TPoint PointerCentre = Arrow.Position + Round(Polar(Arrow.Angle, PointerDistance));

@@ -32,7 +32,10 @@ void TPlayerOrigins::RenderEvent()
         Canvas.Draw(Engine.Images.HexPeople, MarkerFrame::Base, Box, OriginTint(Combat, Player, 64));
     });
     ForEachMarker([this](const TGamePlayer& Player, const TBox& Box) {
-        DrawMarkerPortrait(Engine, Combat, Player, Box);
+        DrawMarkerPortrait(Engine, Combat, Player, Box, TPortraitPart::Shadow);
+    });
+    ForEachMarker([this](const TGamePlayer& Player, const TBox& Box) {
+        DrawMarkerPortrait(Engine, Combat, Player, Box, TPortraitPart::Face);
         Canvas.Draw(Engine.Images.HexPeople, MarkerFrame::Rim, Box);
     });
     ForEachMarker([this](const TGamePlayer& Player, const TBox& Box) {

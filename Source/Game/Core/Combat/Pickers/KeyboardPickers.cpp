@@ -146,4 +146,10 @@ void TKeybMagicMenu::Abandon()
     Page = 0;
 }
 
+void TKeybMagicMenu::Forget()
+{
+    TKeybPickerMenu::Forget();
+    Page = 0;
+}
+
 } // namespace Game

@@ -40,6 +40,7 @@ private:
     std::vector<TPickerItem> WantedItems() override;
     void NextPage() override { ++Page; }
     void Abandon() override;
+    void Forget() override;
 
     /// While a page is turning, a digit could mean either of two spells.
     bool AcceptsKeys() const override { return !IsInTransition(); }

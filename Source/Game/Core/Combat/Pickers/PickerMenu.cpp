@@ -74,8 +74,7 @@ void TPickerMenu::ProcessEvent()
     if (IsOpen() && !IsChoiceAwaited())
         Abandon();
     if (!IsActive()) {
-        Root.Clear();
-        HiddenFade = {};
+        Forget();
         return;
     }
 
@@ -102,6 +101,12 @@ void TPickerMenu::Abandon()
 
     // A closed picker hears no input, so nothing could take its band away again.
     Hidden = Frame.PickerHidden = false;
+}
+
+void TPickerMenu::Forget()
+{
+    Root.Clear();
+    HiddenFade = {};
 }
 
 void TPickerMenu::RenderEvent()

@@ -45,6 +45,9 @@ protected:
 
     /// The picker is not needed any more, though nothing was chosen.
     virtual void Abandon();
+
+    /// Outside a combat; nothing of the last one is kept.
+    virtual void Forget();
     virtual void NextPage() {}
 
     /// Every frame while the picker is open.
