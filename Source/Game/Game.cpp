@@ -101,6 +101,9 @@ void TGame::KeyDown(TKeyDown Press)
 {
     if (!AcceptPress())
         return;
+    // Tab is the dialog key, which knows nothing of Ctrl.
+    if (Press.Key == Key::Tab)
+        Press.Ctrl = false;
     if (Press.Key == Key::F12)
         Engine.Frame.ScreenshotRequested = true;
     else
@@ -137,7 +140,8 @@ void TGame::MouseMove(TPoint Position)
 void TGame::Resize(TPoint Size)
 {
     Engine.Frame.ScreenSize = Size;
-    Logo.Restart();
+    if (Engine.Frame.GameMode == ModeLogo)
+        Logo.Restart();
 }
 
 bool TGame::CloseQuery()

@@ -127,6 +127,22 @@ TEST(FrameLoop, TurboTicksEveryTimeAndDrawsFourTimesASecond)
     EXPECT_EQ(Harness.Frame().FrameCounter, Ticks + 2);
 }
 
+TEST(FrameLoop, AWindowClosesOnlyOnceTheComputerHasStoppedThinking)
+{
+    TGameHarness Harness;
+    ASSERT_TRUE(WriteFile(Harness.Folder / "Wide.map", WriteCombatMap(MakeSampleMap(2, {64, 64}))));
+    ASSERT_TRUE(Harness.Launch({"-play", "Wide.map"}));
+    TExtremeAI& Search = Harness.Game().Combat.ExtremeAI;
+    Search.StartSearch(40, TSearchOrder::AreaFirst);
+    ASSERT_TRUE(Search.IsSearching());
+
+    // The threads read the board, so the window waits for them, and then closes by itself.
+    EXPECT_FALSE(Harness.Game().CloseQuery());
+    EXPECT_FALSE(Harness.Window.Closed);
+    EXPECT_TRUE(Harness.TickUntil([&] { return Harness.Window.Closed; }));
+    EXPECT_FALSE(Search.IsSearching());
+}
+
 TEST(FrameLoop, F12SavesAPictureInTheFirstFreePlaceAndIsHeardByNobody)
 {
     TGameHarness Harness;
