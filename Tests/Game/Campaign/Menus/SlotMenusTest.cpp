@@ -26,6 +26,28 @@ protected:
         Tick(60);
         return Mode() == Wanted;
     }
+
+    /// Whether the save menu's warning keeps clear of its title, its rows and its buttons.
+    bool WarningStandsClear()
+    {
+        TScriptObject& Icons = Game().SaveGameMenu.Icons();
+        const auto LineOf = [](const TTextIcon& Text) {
+            return TBox::Around(Text.Position, Text.Font.Extent(Text.Text));
+        };
+        const auto Overlap = [](const TBox& One, const TBox& Other) {
+            return One.TopLeft.X < Other.BottomRight().X && Other.TopLeft.X < One.BottomRight().X
+                   && One.TopLeft.Y < Other.BottomRight().Y && Other.TopLeft.Y < One.BottomRight().Y;
+        };
+
+        const std::vector<TTextIcon*> Texts = OpenIcons<TTextIcon>(Icons);
+        std::vector<TBox> Others{LineOf(*Texts.front())};
+        for (const TSlotIcon* Row : OpenIcons<TSlotIcon>(Icons))
+            Others.push_back(TBox::Around(Row->Position, TSlotIcon::RowSize));
+        for (const TMenuHexButton* Button : OpenIcons<TMenuHexButton>(Icons))
+            Others.push_back(TBox::Around(Button->Position, {54, 61}));
+        const TBox Warning = LineOf(*Texts.back());
+        return std::ranges::none_of(Others, [&](const TBox& Other) { return Overlap(Warning, Other); });
+    }
 };
 
 TEST_F(SlotMenus, AGameIsSavedUnderItsTitleAndLoadedAgain)
@@ -101,6 +123,11 @@ TEST_F(SlotMenus, AFailedSaveSaysSoAndCanBeTriedAgain)
     ASSERT_TRUE(StaysIn(ModeSaveGame));
     EXPECT_EQ(OpenIcons<TTextIcon>(Game().SaveGameMenu.Icons()).back()->Text, Engine().Phrases.GetText("SaveFailed"));
     AddToGallery("SaveFailed");
+    for (const TPoint Size : {TPoint{800, 480}, TPoint{1920, 1080}, TPoint{800, 600}}) {
+        Resize(Size);
+        Tick();
+        EXPECT_TRUE(WarningStandsClear()) << Size.X << " x " << Size.Y;
+    }
 
     RemoveFile(Obstacle);
     ClickHexButton(*this, Game().SaveGameMenu, TMenuSymbol::Save);

@@ -45,9 +45,9 @@ void TSlotMenu::Arrange()
     for (TSlotIcon* Row : Root.ChildrenOf<TSlotIcon>())
         Row->Position = Lerp(Frame.At(0.25f, 1), TVec2(Middle, Round(RowLevel(Frame, Row->Slot))), Row->EasedAlpha());
 
+    // On the smallest screens the buttons leave no room under the slots, so a warning stands above them.
     for (TTextIcon* Text : Root.ChildrenOf<TTextIcon>())
-        Text->Position =
-            Text->GetDrawOrder() == TitleOrder ? Frame.At(0.5f, 0.1f) : TVec2(Middle, RowLevel(Frame, SaveSlotCount));
+        Text->Position = Text->GetDrawOrder() == TitleOrder ? Frame.At(0.5f, 0.1f) : TVec2(Middle, RowLevel(Frame, -1));
 
     for (TMenuHexButton* Button : Root.ChildrenOf<TMenuHexButton>()) {
         const bool IsBack = Button->Kind == TMenuSymbol::Back;

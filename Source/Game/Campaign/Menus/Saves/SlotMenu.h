@@ -32,7 +32,7 @@ protected:
     TSlotIcon* ChosenRow();
     void CloseMenu();
 
-    /// Shows a line under the slots, in place of the last one.
+    /// Shows a line between the title and the slots, in place of the last one.
     void ShowWarning(std::string_view Key);
 
     TCampaign& Campaign;
