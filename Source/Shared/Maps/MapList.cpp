@@ -3,6 +3,7 @@
 #include "Base/Text.h"
 #include "Base/WideText.h"
 #include "Shared/Archive/ArchiveDb.h"
+#include "Shared/Maps/MapRepair.h"
 #include "Shared/Maps/ScenarioArchive.h"
 
 int TMapList::IndexOfFile(std::string_view Key) const
@@ -25,7 +26,7 @@ bool TMapList::ReadMapEntry(TByteView Bytes, const std::string& Key)
 {
     const std::optional<TCombatMap> Map = ReadCombatMap(Bytes);
     if (Map)
-        Items.push_back({Map->Name, Map->Author, Key, Map->Cells.Size(), CountOf(Map->Origins)});
+        Items.push_back({Map->Name, Map->Author, Key, Map->Cells.Size(), CountOf(PlayableOrigins(Map->Origins))});
     return Map.has_value();
 }
 

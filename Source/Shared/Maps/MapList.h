@@ -12,7 +12,7 @@ struct TMapItem {
     std::string Author;
     std::string Key; ///< Of its record in the archive.
     TPoint Size;
-    int OriginCount = 0;
+    int OriginCount = 0; ///< Of those that a combat can use.
 };
 
 /// The combat maps of a scenario archive, by number of origins, then name, then author.

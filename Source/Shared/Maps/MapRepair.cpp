@@ -141,14 +141,18 @@ int RepairCells(TCombatMap& Map, TRandom& Random)
     return TRepairPass(Map, Random).Run();
 }
 
+std::vector<TMapOrigin> PlayableOrigins(const std::vector<TMapOrigin>& Origins)
+{
+    // Two players on one cell would be found merged, and parted again, for ever.
+    std::vector<TMapOrigin> Usable;
+    for (const TMapOrigin& Origin : Origins)
+        if (Usable.size() < MaxOrigins && std::ranges::find(Usable, Origin.Pos, &TMapOrigin::Pos) == Usable.end())
+            Usable.push_back(Origin);
+    return Usable;
+}
+
 void MakePlayable(TCombatMap& Map, TRandom& Random)
 {
     RepairCells(Map, Random);
-
-    // Two players on one cell would be found merged, and parted again, for ever.
-    std::vector<TMapOrigin> Usable;
-    for (const TMapOrigin& Origin : Map.Origins)
-        if (Usable.size() < MaxOrigins && std::ranges::find(Usable, Origin.Pos, &TMapOrigin::Pos) == Usable.end())
-            Usable.push_back(Origin);
-    Map.Origins = std::move(Usable);
+    Map.Origins = PlayableOrigins(Map.Origins);
 }

@@ -9,6 +9,9 @@ TPoint FindSlotCentre(const TGrid<TMapCell>& Cells, TPoint Pos);
 /// absent cells and floor cells are without colour. Returns the number of faults it corrected.
 int RepairCells(TCombatMap& Map, TRandom& Random);
 
-/// Makes a map that was just read safe to fight on: its cells repaired, no two origins on one cell,
-/// and no more origins than there are players. Floors are left for the caller to fill.
+/// The origins that a combat uses: the first on each cell, and no more than there are players.
+std::vector<TMapOrigin> PlayableOrigins(const std::vector<TMapOrigin>& Origins);
+
+/// Makes a map that was just read safe to fight on: its cells repaired and its origins playable.
+/// Floors are left for the caller to fill.
 void MakePlayable(TCombatMap& Map, TRandom& Random);

@@ -111,8 +111,11 @@ TEST(MapList, SortsByOriginsNameAndAuthorAndStopsAtADamagedMap)
         Result.Author = Author;
         return Result;
     };
+    // A second origin on one cell seats nobody, so it is not counted.
+    TCombatMap Crowded = Map(3, "Alder", "Ann");
+    Crowded.Origins.push_back(Crowded.Origins.front());
     TSampleScenario Sample;
-    Sample.Maps = {{"a.map", Map(3, "Alder", "Ann")},
+    Sample.Maps = {{"a.map", Crowded},
                    {"b.MAP", Map(2, "Cedar", "Ann")},
                    {"c.map", Map(2, "birch", "Zoe")},
                    {"d.map", Map(2, "Birch", "max")},
@@ -124,6 +127,7 @@ TEST(MapList, SortsByOriginsNameAndAuthorAndStopsAtADamagedMap)
     ASSERT_TRUE(List.LoadFromArchive(File));
     EXPECT_THAT(KeysOf(List), testing::ElementsAre("d.map", "c.map", "b.MAP", "a.map"));
     EXPECT_EQ(List.IndexOfFile("B.map"), 2);
+    EXPECT_EQ(List.GetItem(3)->OriginCount, 3);
 
     ASSERT_TRUE(TASDb(File, TOpenMode::OpenOrCreate).WriteRecord("f.map", AsBytes("no map"), TRecordType::Data));
     EXPECT_FALSE(List.LoadFromArchive(File));

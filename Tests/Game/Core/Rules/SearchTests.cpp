@@ -19,8 +19,8 @@ public:
         for (const TPoint Pos : Cells.Positions())
             if (const TBoardCell* Cell = Source.Map.GetPresentCell(Pos))
                 Cells[Pos] = {Cell->Color, Cell->Kind == TCellKind::Artifact ? ArtifactValues[Cell->Variant]
-                                           : Cell->HasGem                    ? 7
-                                                                             : 1};
+                                           : Cell->Kind == TCellKind::Color && Cell->HasGem ? 7
+                                                                                            : 1};
         Evaluate();
     }
 
@@ -197,6 +197,26 @@ TEST(Search, AgreesWithTheRulesWorkedCellByCell)
             for (int Tick = 0; Tick < 700; ++Tick)
                 Game.Combat.Tick();
         }
+    }
+}
+
+TEST(Search, CountsGemsAndHazardsInTheAreaValue)
+{
+    struct TCase {
+        const char* Board;
+        bool MastersDoom;
+        int Value;
+    };
+    // A large slot and its ring count as plain cells; only a gem that lies alone is worth more.
+    const TCase Cases[] = {
+        {"0A 0g 1", false, 1 + 7},          {"0A 0 0s / 0 1 1", false, 6}, {"0A 0k 0q 1", false, 1 + 5 - 1},
+        {"0A 0b 0d 1", false, 1 - 64 - 32}, {"0A 0b 0d 1", true, 3},
+    };
+    for (const TCase& Case : Cases) {
+        TTextCombat Game(Case.Board);
+        if (Case.MastersDoom)
+            Game.Enchant(TEnchantmentKind::DoomMastery, 0);
+        EXPECT_EQ(TMapOptState(Game.Combat).GetAreaValue(), Case.Value) << Case.Board;
     }
 }
 

@@ -207,6 +207,8 @@ void TGameMap::RerollSlotVariants(TPoint Centre)
     if (Cells[Centre].Variant < CellVariantCount)
         return;
     Cells[Centre].Variant = Combat.Random(CellVariantCount);
+
+    // Only the ring: a gem or an artifact that has come to lie beside the slot stays what it is.
     ForNeighbours(Centre, [&](TPoint, TBoardCell& Cell) {
         if (Cell.Kind == TCellKind::SlotRing)
             Cell.Variant = Combat.Random(CellVariantCount);

@@ -29,7 +29,8 @@ int ValueOf(const TBoardCell& Cell, bool FearsExplosives)
         return Value::Quake;
     if (Cell.IsExplosive() && FearsExplosives)
         return Cell.Artifact() == TArtifactKind::Bomb ? Value::Bomb : Value::Dynamite;
-    return Cell.HasGem ? Value::Gem : Value::Plain;
+    // What a large slot holds is worth no more than a plain cell here; only a gem of its own is.
+    return Cell.HasGem && Cell.Kind == TCellKind::Color ? Value::Gem : Value::Plain;
 }
 
 } // namespace
