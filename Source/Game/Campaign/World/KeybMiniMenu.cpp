@@ -22,7 +22,7 @@ void TKeybMiniMenu::KeyDownEvent(TKeyDown Press)
     if (Action == Focus)
         ChooseFocused();
     else
-        SetFocus(Action);
+        Focus = Action;
 }
 
 int TKeybMiniMenu::KeyOf(int Action) const

@@ -63,7 +63,6 @@ protected:
     virtual void DrawLabels() {}
 
     bool IsAwaitingChoice() const { return State == TStripState::Shown; }
-    void SetFocus(int Action);
     void ChooseFocused();
 
     const TMiniPlayer& Player() const { return Campaign.Players[PlayerIndex]; }

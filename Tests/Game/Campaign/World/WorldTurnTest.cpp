@@ -33,6 +33,7 @@ TEST_F(WorldTurn, TheMouseSpendsOnlyTheStepsInStock)
     PointAt(ExtraMoveTwo);
     Click(Frame().CursorPos, TMouseButton::Right);
     EXPECT_EQ(TimesPlayed("ItemClick.ogg"), 0);
+    EXPECT_EQ(TimesPlayed("ItemFocus.ogg"), 2) << "once for each button found";
 
     Choose(ExtraMoveTwo);
     ASSERT_TRUE(TickUntil([&] { return Campaign().Players.TurnPhase == TTurnPhase::Choosing; }));
@@ -55,6 +56,7 @@ TEST_F(WorldTurn, EachKeyboardSelectsWithItsOwnDigitsAndChoosesWithASecondPress)
             PressKey(Ignored);
         Tick(40);
         EXPECT_EQ(TimesPlayed("ItemClick.ogg"), 0);
+        EXPECT_EQ(TimesPlayed("ItemFocus.ogg"), 0) << "only the mouse is heard finding a button";
         AddToGallery(Keypad ? "World/KeypadMenu" : "World/KeyboardMenu");
 
         PressKey(OwnKey(1));
