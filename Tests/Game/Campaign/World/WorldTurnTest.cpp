@@ -65,6 +65,20 @@ TEST_F(WorldTurn, EachKeyboardSelectsWithItsOwnDigitsAndChoosesWithASecondPress)
     }
 }
 
+TEST_F(WorldTurn, AKeyPressedWhileTheMenuRisesSelectsButOnlyAStandingMenuChooses)
+{
+    Begin(TControlKind::Keyboard);
+    ASSERT_TRUE(TickUntil([&] { return View().KeybMenu.IsOpen(); }));
+    PressKey(Key::Digit(EndOfTurn + 1));
+    PressKey(Key::Digit(EndOfTurn + 1));
+    EXPECT_EQ(TimesPlayed("ItemClick.ogg"), 0);
+
+    Tick(TicksPerSecond);
+    PressKey(Key::Digit(EndOfTurn + 1));
+    EXPECT_EQ(TimesPlayed("ItemClick.ogg"), 1);
+    EXPECT_TRUE(TickUntil([&] { return Campaign().Players.TurnPhase == TTurnPhase::Choosing; }));
+}
+
 TEST_F(WorldTurn, TheMenuComesBackOutOfTheWhiteAfterTheRankings)
 {
     Begin(TControlKind::Mouse);
