@@ -13,16 +13,17 @@ TKeybMiniMenu::TKeybMiniMenu(TEngine& OwnEngine, TCampaign& OwnCampaign, TStatus
 
 void TKeybMiniMenu::KeyDownEvent(TKeyDown Press)
 {
-    if (!IsAwaitingChoice())
+    // A key may select its button while the row still rises; choosing waits until it stands.
+    if (!IsSelecting())
         return;
 
     const int Action = Press.Key - KeyOf(ExtraMoveOne);
     if (!IsIndexOf(Action, Buttons))
         return;
-    if (Action == Focus)
+    if (Action != Focus)
+        Focus = Action;
+    else if (IsAwaitingChoice())
         ChooseFocused();
-    else
-        SetFocus(Action);
 }
 
 int TKeybMiniMenu::KeyOf(int Action) const

@@ -80,12 +80,6 @@ TVec2 TMiniMenu::ButtonCentre(int Action) const
     return Action == Chosen ? Lerp(InRow, Frame.Centre(), EaseOut(1 - Fade.Fraction())) : InRow;
 }
 
-void TMiniMenu::SetFocus(int Action)
-{
-    if (std::exchange(Focus, Action) != Action && Action != NoAction)
-        Engine.Play(Cue::Hover);
-}
-
 void TMiniMenu::ChooseFocused()
 {
     if (!IsAvailable(Focus))

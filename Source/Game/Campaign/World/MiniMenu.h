@@ -63,7 +63,7 @@ protected:
     virtual void DrawLabels() {}
 
     bool IsAwaitingChoice() const { return State == TStripState::Shown; }
-    void SetFocus(int Action);
+    bool IsSelecting() const { return State == TStripState::Appearing || IsAwaitingChoice(); }
     void ChooseFocused();
 
     const TMiniPlayer& Player() const { return Campaign.Players[PlayerIndex]; }

@@ -12,10 +12,19 @@ TMouseMiniMenu::TMouseMiniMenu(TEngine& OwnEngine, TCampaign& OwnCampaign, TStat
 bool TMouseMiniMenu::MouseDownEvent(TMouseButton Button)
 {
     if (IsAwaitingChoice() && Button == TMouseButton::Left) {
-        SetFocus(HoveredAction());
+        Focus = HoveredAction();
         ChooseFocused();
     }
     return IsOpen();
+}
+
+void TMouseMiniMenu::AwaitChoice()
+{
+    // Only the mouse is heard finding a button; a key's selection is silent until it chooses.
+    const int Hovered = HoveredAction();
+    if (Hovered != Focus && Hovered != NoAction)
+        Engine.Play(Cue::Hover);
+    Focus = Hovered;
 }
 
 int TMouseMiniMenu::HoveredAction() const

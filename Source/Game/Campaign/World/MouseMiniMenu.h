@@ -13,7 +13,7 @@ private:
     bool MouseDownEvent(TMouseButton Button);
     int HoveredAction() const;
 
-    void AwaitChoice() override { SetFocus(HoveredAction()); }
+    void AwaitChoice() override;
     float WantedSize(int Action) const override;
     void Grow(TButton& Button, float TargetSize) const override;
 };

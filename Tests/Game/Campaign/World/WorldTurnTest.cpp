@@ -33,6 +33,7 @@ TEST_F(WorldTurn, TheMouseSpendsOnlyTheStepsInStock)
     PointAt(ExtraMoveTwo);
     Click(Frame().CursorPos, TMouseButton::Right);
     EXPECT_EQ(TimesPlayed("ItemClick.ogg"), 0);
+    EXPECT_EQ(TimesPlayed("ItemFocus.ogg"), 2) << "once for each button found";
 
     Choose(ExtraMoveTwo);
     ASSERT_TRUE(TickUntil([&] { return Campaign().Players.TurnPhase == TTurnPhase::Choosing; }));
@@ -55,12 +56,27 @@ TEST_F(WorldTurn, EachKeyboardSelectsWithItsOwnDigitsAndChoosesWithASecondPress)
             PressKey(Ignored);
         Tick(40);
         EXPECT_EQ(TimesPlayed("ItemClick.ogg"), 0);
+        EXPECT_EQ(TimesPlayed("ItemFocus.ogg"), 0) << "only the mouse is heard finding a button";
         AddToGallery(Keypad ? "World/KeypadMenu" : "World/KeyboardMenu");
 
         PressKey(OwnKey(1));
         ASSERT_TRUE(TickUntil([&] { return Human().IsStepping(); }, 60));
         EXPECT_EQ(Human().FastStartStock, 0);
     }
+}
+
+TEST_F(WorldTurn, AKeyPressedWhileTheMenuRisesSelectsButOnlyAStandingMenuChooses)
+{
+    Begin(TControlKind::Keyboard);
+    ASSERT_TRUE(TickUntil([&] { return View().KeybMenu.IsOpen(); }));
+    PressKey(Key::Digit(EndOfTurn + 1));
+    PressKey(Key::Digit(EndOfTurn + 1));
+    EXPECT_EQ(TimesPlayed("ItemClick.ogg"), 0);
+
+    Tick(TicksPerSecond);
+    PressKey(Key::Digit(EndOfTurn + 1));
+    EXPECT_EQ(TimesPlayed("ItemClick.ogg"), 1);
+    EXPECT_TRUE(TickUntil([&] { return Campaign().Players.TurnPhase == TTurnPhase::Choosing; }));
 }
 
 TEST_F(WorldTurn, TheMenuComesBackOutOfTheWhiteAfterTheRankings)
