@@ -37,11 +37,13 @@ void Board(benchmark::State& State)
         for (int Cell = 0; Cell < Cells.X * Cells.Y; ++Cell) {
             const int Row = Cell / Cells.X;
             const TVec2 Position(Cell % Cells.X * 20 + Row % 2 * 10, Row * 17);
-            Canvas.DrawAt(Crystals, Cell % 6, Position, Tint);
-            Canvas.DrawAt(Crystals, Row % 6, Position, AtAlpha(Tint, 128));
-            Canvas.DrawAt(Crystals, 0, Position, AtAlpha(Tint, 96), Blend::Additive);
+            const TQuad Place(Position, Crystals.PatternSize());
+            Canvas.Draw(Crystals, Cell % 6, Place, Tint);
+            Canvas.Draw(Crystals, Row % 6, Place, AtAlpha(Tint, 128));
+            Canvas.Draw(Crystals, 0, Place, AtAlpha(Tint, 96), Blend::Additive);
             if (Cell % 4 == 0)
-                Canvas.DrawAt(Glow, 0, Position - TVec2(15, 13.5), AtAlpha(Tint, 64), Blend::Additive);
+                Canvas.Draw(Glow, 0, TQuad(Position - TVec2(15, 13.5), Glow.PatternSize()), AtAlpha(Tint, 64),
+                            Blend::Additive);
         }
     });
 }

@@ -70,13 +70,6 @@ std::string LowerCase(std::string_view Text)
     return Result;
 }
 
-std::string UpperCase(std::string_view Text)
-{
-    std::string Result(Text);
-    std::ranges::transform(Result, Result.begin(), ToUpper);
-    return Result;
-}
-
 bool SameText(std::string_view A, std::string_view B)
 {
     return A.size() == B.size() && CompareText(A, B) == 0;

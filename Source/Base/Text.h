@@ -8,7 +8,6 @@
 // Text is UTF-8 everywhere. Letter case is ignored in the ASCII sense only, whatever the locale.
 
 std::string LowerCase(std::string_view Text);
-std::string UpperCase(std::string_view Text);
 bool SameText(std::string_view A, std::string_view B);
 
 /// Whether one of the texts is the same, ignoring case.

@@ -82,11 +82,6 @@ void TCanvas::Draw(const TImage& Image, int Pattern, const TQuad& Quad, const TC
     DrawTextured(Image, Source, Source, Quad, Colors, Mode);
 }
 
-void TCanvas::DrawAt(const TImage& Image, int Pattern, TVec2 TopLeft, const TCornerColors& Colors, Blend Mode)
-{
-    Draw(Image, Pattern, {TopLeft, Image.PatternSize()}, Colors, Mode);
-}
-
 void TCanvas::DrawPart(const TImage& Image, const TBox& Part, const TQuad& Quad, const TCornerColors& Colors,
                        Blend Mode)
 {
@@ -114,11 +109,6 @@ void TCanvas::Fill(const TQuad& Quad, const TCornerColors& Colors, Blend Mode)
     const TPrimitive Primitive{Quad, TintsFor(Colors, Mode), Mode == Blend::InverseMultiply};
     if (IsVisible(Primitive))
         Submit(Primitive);
-}
-
-void TCanvas::FillTriangle(const std::array<TVec2, 3>& Corners, const std::array<TColor, 3>& Colors, Blend Mode)
-{
-    Fill({Corners[0], Corners[1], Corners[2], Corners[2]}, {Colors[0], Colors[1], Colors[2], Colors[2]}, Mode);
 }
 
 void TCanvas::FillDisc(TVec2 Centre, float Radius, TColor CentreColor, TColor RimColor, Blend Mode)

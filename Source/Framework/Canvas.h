@@ -61,10 +61,6 @@ public:
     void Draw(const TImage& Image, int Pattern, const TQuad& Quad, const TCornerColors& Colors = White,
               Blend Mode = Blend::Normal);
 
-    /// A pattern at its own size.
-    void DrawAt(const TImage& Image, int Pattern, TVec2 TopLeft, const TCornerColors& Colors = White,
-                Blend Mode = Blend::Normal);
-
     /// Any rectangle of the image's sheet, given in pixels.
     void DrawPart(const TImage& Image, const TBox& Part, const TQuad& Quad, const TCornerColors& Colors = White,
                   Blend Mode = Blend::Normal);
@@ -74,8 +70,6 @@ public:
                     const TCornerColors& Colors = White, Blend Mode = Blend::Normal);
 
     void Fill(const TQuad& Quad, const TCornerColors& Colors, Blend Mode = Blend::Normal);
-    void FillTriangle(const std::array<TVec2, 3>& Corners, const std::array<TColor, 3>& Colors,
-                      Blend Mode = Blend::Normal);
 
     /// Shades from the centre to the rim.
     void FillDisc(TVec2 Centre, float Radius, TColor CentreColor, TColor RimColor, Blend Mode = Blend::Normal);

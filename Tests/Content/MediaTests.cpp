@@ -50,7 +50,7 @@ TPixmap ContactSheet(const TImage& Image, const TFont& Labels)
 bool IsBlank(const TImage& Image, int Frame)
 {
     TSoftwareCanvas Canvas(Image.PatternSize(), White);
-    Canvas.DrawAt(Image, Frame, {}, White, Blend::Shadow);
+    Canvas.Draw(Image, Frame, Canvas.Bounds(), White, Blend::Shadow);
     const TPixmap Shadow = Canvas.ReadFrame();
     return std::ranges::min(Shadow.Pixels()) == White;
 }
@@ -126,7 +126,8 @@ TEST_F(Media, CellsTileWithoutGaps)
     TSoftwareCanvas Canvas({100, 80}, White);
     for (int Row = -1; Row < 5; ++Row) {
         for (int Column = -1; Column < 5; ++Column)
-            Canvas.DrawAt(Crystals, Column + 1, TPoint{Column * 20 + (Row & 1) * 10, Row * 17}, Black);
+            Canvas.Draw(Crystals, Column + 1,
+                        TQuad(TPoint{Column * 20 + (Row & 1) * 10, Row * 17}, Crystals.PatternSize()), Black);
     }
 
     const TPixmap Board = Canvas.ReadFrame();

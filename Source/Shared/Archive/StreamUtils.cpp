@@ -61,12 +61,6 @@ std::basic_string<TUnit> ReadSlots(TReadStream& Stream, int MaxLen)
 
 } // namespace
 
-void TReadStream::Seek(std::int64_t NewPosition)
-{
-    StreamCheck(NewPosition >= 0 && NewPosition <= std::ssize(Bytes), "An offset lies outside the data.");
-    Offset = NewPosition;
-}
-
 TByteView TReadStream::Take(std::int64_t Count)
 {
     Expect(Count);

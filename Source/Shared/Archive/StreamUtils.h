@@ -26,8 +26,6 @@ public:
     std::size_t Position() const { return Offset; }
     std::size_t Remaining() const { return Bytes.size() - Offset; }
 
-    void Seek(std::int64_t NewPosition);
-
     /// The next bytes.
     TByteView Take(std::int64_t Count);
 

@@ -1,6 +1,7 @@
 #include "Shared/Maps/CombatMap.h"
 
 #include "Shared/Archive/StreamUtils.h"
+#include "Shared/Maps/CellEntries.h"
 
 #include <bit>
 #include <cmath>
@@ -53,29 +54,11 @@ TMapCell ReadCell(TReadStream& Stream)
     return Cell;
 }
 
-void WriteCells(TBytes& Stream, const TGrid<TMapCell>& Cells)
-{
-    StreamWritePoint(Stream, Cells.Size());
-    for (const TPoint Pos : Cells.Positions()) {
-        StreamWritePoint(Stream, Pos);
-        WriteCell(Stream, Cells[Pos]);
-    }
-}
-
 TGrid<TMapCell> ReadCells(TReadStream& Stream)
 {
     const TPoint Size = StreamReadPoint(Stream);
     StreamCheck(Size.X > 0 && Size.Y > 0, "A map needs at least one cell");
-    const std::int64_t Count = std::int64_t{Size.X} * Size.Y;
-    Stream.Expect(Count, CellEntrySize);
-
-    TGrid<TMapCell> Cells(Size);
-    for (std::int64_t Entry = 0; Entry < Count; ++Entry) {
-        const TPoint Pos = StreamReadPoint(Stream);
-        StreamCheck(Cells.Contains(Pos), "A cell lies outside its map");
-        Cells[Pos] = ReadCell(Stream);
-    }
-    return Cells;
+    return ReadCellEntries<TMapCell>(Stream, Size, CellEntrySize, "A cell lies outside its map", ReadCell);
 }
 
 void WriteWeights(TBytes& Stream, const TIntProbList& Weights)
@@ -156,7 +139,7 @@ void TCombatMap::SaveToStream(TBytes& Stream) const
     StreamWriteWord(Stream, RandomGems);
     StreamWriteWord(Stream, BombStrength);
     StreamWriteWord(Stream, DynamiteStrength);
-    WriteCells(Stream, Cells);
+    WriteCellEntries(Stream, Cells, WriteCell);
     WriteFloors(Stream, Floors);
     WriteOrigins(Stream, Origins);
 }

@@ -1,6 +1,7 @@
 // The bytes of the record "minimap.data": the header, the cells, then the regions.
 
 #include "Shared/Archive/StreamUtils.h"
+#include "Shared/Maps/CellEntries.h"
 #include "Shared/Maps/Scenario.h"
 
 namespace {
@@ -56,15 +57,11 @@ int CellFlags(const TScenarioCell& Cell)
     return Cell.Present ? PathCellFlags : EmptyCellFlags;
 }
 
-void WriteWorldCells(TBytes& Stream, const TGrid<TScenarioCell>& Cells)
+void WriteWorldCell(TBytes& Stream, const TScenarioCell& Cell)
 {
-    StreamWritePoint(Stream, Cells.Size());
-    for (const TPoint Pos : Cells.Positions()) {
-        StreamWritePoint(Stream, Pos);
-        StreamWriteByte(Stream, CellFlags(Cells[Pos]));
-        StreamWriteWordIndex(Stream, Cells[Pos].Region);
-        StreamWriteByteIndex(Stream, Cells[Pos].Item);
-    }
+    StreamWriteByte(Stream, CellFlags(Cell));
+    StreamWriteWordIndex(Stream, Cell.Region);
+    StreamWriteByteIndex(Stream, Cell.Item);
 }
 
 TScenarioCell ReadWorldCell(TReadStream& Stream)
@@ -84,16 +81,8 @@ TGrid<TScenarioCell> ReadWorldCells(TReadStream& Stream)
 {
     const TPoint Size = StreamReadPoint(Stream);
     StreamCheck(Size.X >= 0 && Size.Y >= 0, "The world map has no size.");
-    const std::int64_t Count = std::int64_t{Size.X} * Size.Y;
-    Stream.Expect(Count, WorldCellEntrySize);
-
-    TGrid<TScenarioCell> Cells(Size);
-    for (std::int64_t Entry = 0; Entry < Count; ++Entry) {
-        const TPoint Pos = StreamReadPoint(Stream);
-        StreamCheck(Cells.Contains(Pos), "A cell lies outside the world map.");
-        Cells[Pos] = ReadWorldCell(Stream);
-    }
-    return Cells;
+    return ReadCellEntries<TScenarioCell>(Stream, Size, WorldCellEntrySize, "A cell lies outside the world map.",
+                                          ReadWorldCell);
 }
 
 void WriteRegion(TBytes& Stream, const TRegion& Region)
@@ -144,7 +133,7 @@ TBytes WriteScenario(const TScenario& Scenario)
 {
     TBytes Stream;
     WriteHeader(Stream, Scenario.Header);
-    WriteWorldCells(Stream, Scenario.Cells);
+    WriteCellEntries(Stream, Scenario.Cells, WriteWorldCell);
     WriteRegions(Stream, Scenario.Regions);
     return Stream;
 }

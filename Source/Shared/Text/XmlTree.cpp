@@ -37,11 +37,6 @@ int TXmlNode::Integer(std::string_view Attribute, int Default) const
     return ParseInt(Text(Attribute)).value_or(Default);
 }
 
-double TXmlNode::Float(std::string_view Attribute, double Default) const
-{
-    return ParseFloat(Text(Attribute)).value_or(Default);
-}
-
 bool TXmlNode::Boolean(std::string_view Attribute, bool Default) const
 {
     const std::string Value = LowerCase(Text(Attribute));

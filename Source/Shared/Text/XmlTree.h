@@ -29,7 +29,6 @@ struct TXmlNode {
 
     std::string Text(std::string_view Attribute) const;
     int Integer(std::string_view Attribute, int Default) const;
-    double Float(std::string_view Attribute, double Default) const;
 
     /// "yes", "true", "no" or "false", in any case.
     bool Boolean(std::string_view Attribute, bool Default) const;

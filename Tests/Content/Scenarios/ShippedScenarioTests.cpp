@@ -110,7 +110,7 @@ TEST_F(ShippedScenarios, AllAreListedWithABannerAndTheEasiestComesFirst)
     TSoftwareCanvas Banners({BannerSide * CountOf(Listed), BannerSide}, Black);
     for (int Index = 0; Index < CountOf(Listed); ++Index) {
         EXPECT_EQ(Listed[Index].Banner.PatternSize(), TPoint(BannerSide, BannerSide)) << Listed[Index].Title;
-        Banners.DrawAt(Listed[Index].Banner, 0, TPoint{Index * BannerSide, 0});
+        Banners.Draw(Listed[Index].Banner, 0, TQuad(Index * BannerSide, 0, BannerSide, BannerSide));
     }
     if (const auto File = GalleryFile("Game/Banners")) {
         EXPECT_TRUE(SavePng(Banners.ReadFrame(), *File));

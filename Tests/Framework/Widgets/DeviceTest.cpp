@@ -37,9 +37,9 @@ void DrawScene(TCanvas& Canvas)
     Canvas.Fill(Canvas.Bounds(), TCornerColors::Horizontal(0xFF304060, 0xFFA09070));
     float Top = 5;
     for (const Blend Mode : {Blend::Normal, Blend::Shadow, Blend::Additive, Blend::InverseMultiply}) {
-        Canvas.DrawAt(Image, 0, {-4, Top}, White, Mode);
-        Canvas.DrawAt(Image, 1, {20, Top + 0.5}, 0xC080FFFF, Mode);
-        Canvas.DrawAt(Image, 2, {20.5, Top + 30}, {Orange, White}, Mode);
+        Canvas.Draw(Image, 0, TQuad({-4, Top}, Image.PatternSize()), White, Mode);
+        Canvas.Draw(Image, 1, TQuad({20, Top + 0.5}, Image.PatternSize()), 0xC080FFFF, Mode);
+        Canvas.Draw(Image, 2, TQuad({20.5, Top + 30}, Image.PatternSize()), {Orange, White}, Mode);
         Canvas.Draw(Image, 3, {45.3, Top, 50, 61.4}, {White, 0x40FF8000}, Mode);
         Canvas.Draw(Image, 1, TQuad::Around({130, Top + 30}, 44).Rotated(0.6f), Rainbow, Mode);
         Canvas.Draw(MipMapped, 3, {165, Top, 9, 10}, White, Mode);
@@ -51,7 +51,8 @@ void DrawScene(TCanvas& Canvas)
         Canvas.Line({300, Top}, {330, Top + 61}, White, Orange);
         Canvas.Outline({298.5, Top, 36, 62}, 0x80FFFFFF);
         const TClipScope Clip(Canvas, {345, Top + 9, 90, 40});
-        Canvas.FillTriangle({{{340, Top}, {410, Top + 20}, {350, Top + 66}}}, {Orange, White, 0x200000FF}, Mode);
+        const TVec2 Apex{350, Top + 66};
+        Canvas.Fill({{340, Top}, {410, Top + 20}, Apex, Apex}, {Orange, White, 0x200000FF, 0x200000FF}, Mode);
         Top += 72;
     }
 }

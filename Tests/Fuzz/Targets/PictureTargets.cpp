@@ -27,7 +27,7 @@ void LoadAndDrawImage(TWorkbench&, TByteView Input)
     const TImage Image(std::move(*Record), {TPixelFormat::A4R4G4B4, true});
     TSoftwareCanvas Canvas(CanvasSize);
     for (const int Pattern : {0, Image.PatternCount() - 1, Image.PatternCount()}) {
-        Canvas.DrawAt(Image, Pattern, {-1, -1});
+        Canvas.Draw(Image, Pattern, TQuad({-1, -1}, Image.PatternSize()));
         Canvas.Draw(Image, Pattern, TBox{0.5f, 0.5f, 50, 30}, Tint, Blend::Additive);
         Canvas.Draw(Image, Pattern, TBox{3, 3, 2, 1.5f});
         Canvas.Draw(Image, Pattern, TQuad::Around({24, 16}, 12).Rotated(1));

@@ -72,7 +72,7 @@ TEST(TextFormat, MalformedPlaceholdersAreRefused)
 TEST(XmlTree, NamesIgnoreCaseAndBadValuesGiveDefaults)
 {
     const TXmlNode Root = ParseXml(AsBytes(R"(<?xml version="1.0"?><!-- note -->
-        <Spells>text<SPELL Name="Salt &amp; Sea & Sky" icon="-3" gems="3x" rate="0.25" rare="YES" open="False"/></Spells>)"))
+        <Spells>text<SPELL Name="Salt &amp; Sea & Sky" icon="-3" gems="3x" rare="YES" open="False"/></Spells>)"))
                               .value();
     ASSERT_EQ(Root.Children.size(), 1u);
     const TXmlNode& Spell = Root.Children[0];
@@ -80,8 +80,6 @@ TEST(XmlTree, NamesIgnoreCaseAndBadValuesGiveDefaults)
     EXPECT_EQ(Spell.Text("name"), "Salt & Sea & Sky");
     EXPECT_EQ(Spell.Integer("icon", 9), -3);
     EXPECT_EQ(Spell.Integer("gems", 9), 9);
-    EXPECT_EQ(Spell.Float("rate", 9), 0.25);
-    EXPECT_EQ(Spell.Float("missing", 9), 9);
     EXPECT_TRUE(Spell.Boolean("rare", false));
     EXPECT_FALSE(Spell.Boolean("open", true));
     EXPECT_TRUE(Spell.Boolean("icon", true));
