@@ -55,6 +55,26 @@ TEST(Canvas, BlendsAlikeOnEveryPath)
     }
 }
 
+TEST(Canvas, KeepsTheFrameOpaqueWhateverIsDrawn)
+{
+    TRandom Random(3);
+    TPixmap Sheet({8, 8});
+    for (TColor& Pixel : Sheet.Pixels())
+        Pixel = MakeColor(Random(256), Random(256), Random(256), Random(256));
+    const TImage Image(TImageRecord::Single(Sheet));
+    for (const Blend Mode : {Blend::Normal, Blend::Shadow, Blend::Additive, Blend::InverseMultiply}) {
+        TSoftwareCanvas Canvas({24, 8}, 0xFF4080F0);
+        for (int Alpha = 0; Alpha < 256; Alpha += 15) {
+            const TColor Tint = MakeColor(255, 192, 128, Alpha);
+            Canvas.DrawAt(Image, 0, {0, 0}, Tint, Mode);
+            Canvas.DrawAt(Image, 0, {8, 0.5f}, Tint, Mode);
+            Canvas.Draw(Image, 0, TQuad(16, 0, 8, 8).Mirrored(), Tint, Mode);
+        }
+        for (const TColor Pixel : Canvas.Frame().Pixels())
+            ASSERT_EQ(AlphaOf(Pixel), 255) << static_cast<int>(Mode);
+    }
+}
+
 TEST(Canvas, AddingStopsAtWhite)
 {
     TSoftwareCanvas Canvas({1, 1}, 0xFFF010F0);

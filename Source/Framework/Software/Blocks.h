@@ -131,12 +131,15 @@ inline TLanes FractionOf(TLanes Coordinates)
 /// What a primitive does to the pixels below it. Adding is `Over` for a source without alpha, only quicker.
 enum class TMixing { Over, Add, Inverse };
 
+/// Over an opaque pixel, `Over` and `Add` leave it opaque (what is kept of its alpha and what the source adds
+/// always make 255), so only `Inverse` has to restore the alpha.
 template <TMixing Mixing>
 TLanes BlendBlock(TLanes Below, const TBlock& Source)
 {
     if constexpr (Mixing == TMixing::Inverse) {
         return Weighted(TBlock::Unpack(Below), {256 - AsWeights(Source.BlueRed), 256 - AsWeights(Source.GreenAlpha)})
-            .Pack();
+                   .Pack()
+               | Black;
     } else if constexpr (Mixing == TMixing::Over) {
         const TChannels Kept = 256 - AsWeights(AlphaInBothChannels(Source));
         return SaturatedSum(Weighted(TBlock::Unpack(Below), {Kept, Kept}).Pack(), Source.Pack());
@@ -151,7 +154,7 @@ template <TMixing Mixing, typename TShader>
 void BlendSpan(TColor* Pixels, int Count, TShader&& Shade)
 {
     const auto BlendAt = [&](int Offset, const TBlock& Source) {
-        StoreLanes(Pixels + Offset, BlendBlock<Mixing>(LoadLanes(Pixels + Offset), Source) | Black);
+        StoreLanes(Pixels + Offset, BlendBlock<Mixing>(LoadLanes(Pixels + Offset), Source));
     };
     int Offset = 0;
     for (; Offset + BlockWidth <= Count; Offset += BlockWidth)

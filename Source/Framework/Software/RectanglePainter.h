@@ -120,9 +120,10 @@ private:
             const float Exact = First.Y + static_cast<float>(Y - Area.Top) * Step.Y;
             const int Row256 =
                 static_cast<int>(std::min(std::max(0.0f, Exact), static_cast<float>(Limits.Height - 1)) * 256);
-            const TColor* const Upper = ScaledRow(Row256 / 256);
-            const TColor* const Lower = ScaledRow((Row256 + 255) / 256);
-            const TChannels Fraction = InBothChannels(EveryLane(Row256 % 256));
+            // Shifts, not a division: the number is never negative, and this runs for every row.
+            const TColor* const Upper = ScaledRow(Row256 >> 8);
+            const TColor* const Lower = ScaledRow((Row256 + 255) >> 8);
+            const TChannels Fraction = InBothChannels(EveryLane(Row256 & 255));
             const TBlock Weights = AsWeights(Tint);
             BlendSpan<Mixing>(Pixels, Area.Width, [&](int X) {
                 return Weighted(Mixed(TBlock::Load(Upper + X), TBlock::Load(Lower + X), Fraction), Weights);
