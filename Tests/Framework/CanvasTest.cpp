@@ -101,6 +101,21 @@ TEST(Canvas, ShapesCoverTheirPixelsAndKeepToTheClip)
                                             ".rrrrrrrrrr."));
 }
 
+TEST(Canvas, PicturesAtTheirOwnSizeCoverExactlyTheirPixels)
+{
+    TRandom Random(4);
+    for (const TPoint Size : {TPoint{21, 70}, TPoint{8, 3}, TPoint{45, 2}}) {
+        TPixmap Picture(Size);
+        for (TColor& Pixel : Picture.Pixels())
+            Pixel = MakeColor(Random(256), Random(256), Random(256));
+        TSoftwareCanvas Canvas(Size + TPoint{5, 3}, Blue);
+        Canvas.DrawAt(TImage(TImageRecord::Single(Picture)), 0, {3, 2});
+        TPixmap Expected(Canvas.Size(), Blue);
+        Expected.Paste(Picture, {3, 2});
+        EXPECT_EQ(Canvas.Frame(), Expected) << Size.X << " x " << Size.Y;
+    }
+}
+
 TEST(Canvas, TurnsClockwiseAndMirrors)
 {
     const TImage Image = RedAndBlue({1, 2});

@@ -166,6 +166,33 @@ void BlendSpan(TColor* Pixels, int Count, TShader&& Shade)
     }
 }
 
+/// Blends a rectangle of pixels, whose rows lie `Stride` apart, with the blocks that `Shade(X, Y)` gives for
+/// the offsets from its top left corner. It goes down one column of blocks after another, in bands of rows that
+/// stay in the cache: so the loop keeps its constants in registers, and the last, partly filled column costs
+/// its masking once instead of on every row. The pixels that fill up that column are written back as they were.
+template <TMixing Mixing, typename TShader>
+void BlendRectangle(TColor* Pixels, int Stride, TPoint Size, TShader&& Shade)
+{
+    constexpr int BandHeight = 64;
+    const auto BlendColumn = [&](int X, int Top, int Bottom, TChannels Inside) {
+        TColor* Block = Pixels + X + std::ptrdiff_t{Top} * Stride;
+        for (int Y = Top; Y < Bottom; ++Y, Block += Stride) {
+            const TBlock Source = Shade(X, Y);
+            StoreLanes(Block,
+                       BlendBlock<Mixing>(LoadLanes(Block), {Source.BlueRed & Inside, Source.GreenAlpha & Inside}));
+        }
+    };
+    const int FullWidth = Size.X - Size.X % BlockWidth;
+    const auto Inside = TChannels(WhereNegative(LaneNumbers - EveryLane(Size.X - FullWidth)));
+    for (int Top = 0; Top < Size.Y; Top += BandHeight) {
+        const int Bottom = std::min(Top + BandHeight, Size.Y);
+        for (int X = 0; X < FullWidth; X += BlockWidth)
+            BlendColumn(X, Top, Bottom, ~TChannels{});
+        if (FullWidth < Size.X)
+            BlendColumn(FullWidth, Top, Bottom, Inside);
+    }
+}
+
 /// The first pixel whose centre lies at or beyond an edge.
 inline int FirstPixelFrom(float Edge)
 {

@@ -75,21 +75,35 @@ private:
         }
     }
 
+    /// Calls `Shade(X, Y, Tint)` for each block, at offsets from the top left corner of the area, with the tint of
+    /// its row. A narrow rectangle of one tint is painted in columns, which is quicker for the small pictures that
+    /// are common; on a wide one, going across the rows is far quicker.
+    template <typename TShader>
+    void PaintBlocks(TShader&& Shade) const
+    {
+        constexpr int MostColumns = 4;
+        const auto& Tints = Primitive.Tints.Corners;
+        if (Tints[0] != Tints[3] || Area.Width > MostColumns * BlockWidth) {
+            return ForEachRow([&](int Y, TColor* Pixels, const TBlock& Tint) {
+                BlendSpan<Mixing>(Pixels, Area.Width, [&](int X) { return Shade(X, Y - Area.Top, Tint); });
+            });
+        }
+        const TBlock Tint = TBlock::Unpack(EveryLane(Tints[0]));
+        BlendRectangle<Mixing>(Frame.Row(Area.Top) + Area.Left, Frame.Size().X, Area.Size(),
+                               [&](int X, int Y) { return Shade(X, Y, Tint); });
+    }
+
     void PaintPlain() const
     {
-        ForEachRow([Width = Area.Width](int, TColor* Pixels, const TBlock& Tint) {
-            BlendSpan<Mixing>(Pixels, Width, [&](int) { return Tint; });
-        });
+        PaintBlocks([](int, int, const TBlock& Tint) { return Tint; });
     }
 
     void PaintUnscaled(const TPixmap& Texels, TPoint Shift) const
     {
-        const TColor* const Column = Texels.Row(0) + (Area.Left + Shift.X);
+        const TColor* const Corner = Texels.Row(Area.Top + Shift.Y) + (Area.Left + Shift.X);
         const int Stride = Texels.Size().X;
-        ForEachRow([=, Width = Area.Width](int Y, TColor* Pixels, const TBlock& Tint) {
-            const TColor* const Row = Column + (Y + Shift.Y) * Stride;
-            const TBlock Weights = AsWeights(Tint);
-            BlendSpan<Mixing>(Pixels, Width, [&](int X) { return Weighted(TBlock::Load(Row + X), Weights); });
+        PaintBlocks([=](int X, int Y, const TBlock& Tint) {
+            return Weighted(TBlock::Load(Corner + std::ptrdiff_t{Y} * Stride + X), AsWeights(Tint));
         });
     }
 
