@@ -102,9 +102,12 @@ private:
     {
         const TColor* const Corner = Texels.Row(Area.Top + Shift.Y) + (Area.Left + Shift.X);
         const int Stride = Texels.Size().X;
-        PaintBlocks([=](int X, int Y, const TBlock& Tint) {
-            return Weighted(TBlock::Load(Corner + std::ptrdiff_t{Y} * Stride + X), AsWeights(Tint));
-        });
+        const auto TexelsAt = [=](int X, int Y) { return TBlock::Load(Corner + std::ptrdiff_t{Y} * Stride + X); };
+        // Most pictures are drawn untinted, and multiplying by white changes no texel.
+        const auto& Tints = Primitive.Tints.Corners;
+        if (Tints[0] == White && Tints[3] == White)
+            return PaintBlocks([&](int X, int Y, const TBlock&) { return TexelsAt(X, Y); });
+        PaintBlocks([&](int X, int Y, const TBlock& Tint) { return Weighted(TexelsAt(X, Y), AsWeights(Tint)); });
     }
 
     /// Each row of texels is scaled to the rectangle's width once; a row of pixels then mixes two of those.
