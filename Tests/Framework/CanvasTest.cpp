@@ -116,6 +116,25 @@ TEST(Canvas, PicturesAtTheirOwnSizeCoverExactlyTheirPixels)
     }
 }
 
+TEST(Canvas, PicturesHalfAPixelOffTheGridShowTheirRowsMixedAndRoundedUp)
+{
+    struct TCase {
+        int Upper;
+        int Lower;
+        int Mixed;
+    };
+    constexpr TCase Cases[] = {{1, 2, 2}, {0, 255, 128}, {254, 255, 255}, {200, 3, 102}, {10, 10, 10}};
+    TPixmap Sheet({CountOf(Cases), 2});
+    for (int X = 0; X < CountOf(Cases); ++X) {
+        Sheet[{X, 0}] = MakeColor(Cases[X].Upper, Cases[X].Lower, Cases[X].Upper);
+        Sheet[{X, 1}] = MakeColor(Cases[X].Lower, Cases[X].Upper, Cases[X].Lower);
+    }
+    TSoftwareCanvas Canvas({CountOf(Cases), 2});
+    Canvas.DrawAt(TImage(TImageRecord::Single(Sheet)), 0, {0, 0.5f});
+    for (int X = 0; X < CountOf(Cases); ++X)
+        EXPECT_EQ((Canvas.Frame()[{X, 1}]), MakeColor(Cases[X].Mixed, Cases[X].Mixed, Cases[X].Mixed)) << X;
+}
+
 TEST(Canvas, TurnsClockwiseAndMirrors)
 {
     const TImage Image = RedAndBlue({1, 2});

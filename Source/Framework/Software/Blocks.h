@@ -106,6 +106,12 @@ inline TBlock Mixed(const TBlock& From, const TBlock& To, TChannels Weights)
     return {Mix(From.BlueRed, To.BlueRed), Mix(From.GreenAlpha, To.GreenAlpha)};
 }
 
+/// The same as `Mixed` at weight 128, on packed pixels: each channel halfway between the two, rounded up.
+inline TLanes Halfway(TLanes A, TLanes B)
+{
+    return (A | B) - ((A ^ B) >> 1 & 0x7F7F7F7F);
+}
+
 /// For each pixel, the texel at its offset mixed with the one to the right of that.
 inline TBlock FilterAlongRow(const TColor* Texels, const std::uint32_t* Offsets, TChannels Weights)
 {

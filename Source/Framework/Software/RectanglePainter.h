@@ -138,14 +138,23 @@ private:
             const int Row256 =
                 static_cast<int>(std::min(std::max(0.0f, Exact), static_cast<float>(Limits.Height - 1)) * 256);
             // Shifts, not a division: the number is never negative, and this runs for every row.
-            const TColor* const Upper = ScaledRow(Row256 >> 8);
-            const TColor* const Lower = ScaledRow((Row256 + 255) >> 8);
-            const TChannels Fraction = InBothChannels(EveryLane(Row256 & 255));
-            const TBlock Weights = AsWeights(Tint);
-            BlendSpan<Mixing>(Pixels, Area.Width, [&](int X) {
-                return Weighted(Mixed(TBlock::Load(Upper + X), TBlock::Load(Lower + X), Fraction), Weights);
-            });
+            BlendBetween(Pixels, ScaledRow(Row256 >> 8), ScaledRow((Row256 + 255) >> 8), Row256 & 255, AsWeights(Tint));
         });
+    }
+
+    /// Blends a row of pixels with a mixture of two rows of texels, `Fraction` / 256 of it from the lower one.
+    void BlendBetween(TColor* Pixels, const TColor* Upper, const TColor* Lower, int Fraction,
+                      const TBlock& Weights) const
+    {
+        const auto BlendMixture = [&](auto&& Mix) {
+            BlendSpan<Mixing>(Pixels, Area.Width, [&](int X) { return Weighted(Mix(X), Weights); });
+        };
+        // Pictures are often placed half a pixel off the grid, and halfway the mixture is far quicker to find.
+        if (Fraction == 128)
+            return BlendMixture(
+                [&](int X) { return TBlock::Unpack(Halfway(LoadLanes(Upper + X), LoadLanes(Lower + X))); });
+        const TChannels Weight = InBothChannels(EveryLane(Fraction));
+        BlendMixture([&](int X) { return Mixed(TBlock::Load(Upper + X), TBlock::Load(Lower + X), Weight); });
     }
 
     void MapColumns(float First, float Step, TRasterizer::TScratch& Scratch) const
