@@ -55,6 +55,26 @@ TEST(Canvas, BlendsAlikeOnEveryPath)
     }
 }
 
+TEST(Canvas, KeepsTheFrameOpaqueWhateverIsDrawn)
+{
+    TRandom Random(3);
+    TPixmap Sheet({8, 8});
+    for (TColor& Pixel : Sheet.Pixels())
+        Pixel = MakeColor(Random(256), Random(256), Random(256), Random(256));
+    const TImage Image(TImageRecord::Single(Sheet));
+    for (const Blend Mode : {Blend::Normal, Blend::Shadow, Blend::Additive, Blend::InverseMultiply}) {
+        TSoftwareCanvas Canvas({24, 8}, 0xFF4080F0);
+        for (int Alpha = 0; Alpha < 256; Alpha += 15) {
+            const TColor Tint = MakeColor(255, 192, 128, Alpha);
+            Canvas.DrawAt(Image, 0, {0, 0}, Tint, Mode);
+            Canvas.DrawAt(Image, 0, {8, 0.5f}, Tint, Mode);
+            Canvas.Draw(Image, 0, TQuad(16, 0, 8, 8).Mirrored(), Tint, Mode);
+        }
+        for (const TColor Pixel : Canvas.Frame().Pixels())
+            ASSERT_EQ(AlphaOf(Pixel), 255) << static_cast<int>(Mode);
+    }
+}
+
 TEST(Canvas, AddingStopsAtWhite)
 {
     TSoftwareCanvas Canvas({1, 1}, 0xFFF010F0);
@@ -79,6 +99,40 @@ TEST(Canvas, ShapesCoverTheirPixelsAndKeepToTheClip)
                                             "#..#.b..##..", //
                                             "####........", //
                                             ".rrrrrrrrrr."));
+}
+
+TEST(Canvas, PicturesAtTheirOwnSizeCoverExactlyTheirPixels)
+{
+    TRandom Random(4);
+    for (const TPoint Size : {TPoint{21, 70}, TPoint{8, 3}, TPoint{45, 2}}) {
+        TPixmap Picture(Size);
+        for (TColor& Pixel : Picture.Pixels())
+            Pixel = MakeColor(Random(256), Random(256), Random(256));
+        TSoftwareCanvas Canvas(Size + TPoint{5, 3}, Blue);
+        Canvas.DrawAt(TImage(TImageRecord::Single(Picture)), 0, {3, 2});
+        TPixmap Expected(Canvas.Size(), Blue);
+        Expected.Paste(Picture, {3, 2});
+        EXPECT_EQ(Canvas.Frame(), Expected) << Size.X << " x " << Size.Y;
+    }
+}
+
+TEST(Canvas, PicturesHalfAPixelOffTheGridShowTheirRowsMixedAndRoundedUp)
+{
+    struct TCase {
+        int Upper;
+        int Lower;
+        int Mixed;
+    };
+    constexpr TCase Cases[] = {{1, 2, 2}, {0, 255, 128}, {254, 255, 255}, {200, 3, 102}, {10, 10, 10}};
+    TPixmap Sheet({CountOf(Cases), 2});
+    for (int X = 0; X < CountOf(Cases); ++X) {
+        Sheet[{X, 0}] = MakeColor(Cases[X].Upper, Cases[X].Lower, Cases[X].Upper);
+        Sheet[{X, 1}] = MakeColor(Cases[X].Lower, Cases[X].Upper, Cases[X].Lower);
+    }
+    TSoftwareCanvas Canvas({CountOf(Cases), 2});
+    Canvas.DrawAt(TImage(TImageRecord::Single(Sheet)), 0, {0, 0.5f});
+    for (int X = 0; X < CountOf(Cases); ++X)
+        EXPECT_EQ((Canvas.Frame()[{X, 1}]), MakeColor(Cases[X].Mixed, Cases[X].Mixed, Cases[X].Mixed)) << X;
 }
 
 TEST(Canvas, TurnsClockwiseAndMirrors)

@@ -106,6 +106,12 @@ inline TBlock Mixed(const TBlock& From, const TBlock& To, TChannels Weights)
     return {Mix(From.BlueRed, To.BlueRed), Mix(From.GreenAlpha, To.GreenAlpha)};
 }
 
+/// The same as `Mixed` at weight 128, on packed pixels: each channel halfway between the two, rounded up.
+inline TLanes Halfway(TLanes A, TLanes B)
+{
+    return (A | B) - ((A ^ B) >> 1 & 0x7F7F7F7F);
+}
+
 /// For each pixel, the texel at its offset mixed with the one to the right of that.
 inline TBlock FilterAlongRow(const TColor* Texels, const std::uint32_t* Offsets, TChannels Weights)
 {
@@ -131,12 +137,15 @@ inline TLanes FractionOf(TLanes Coordinates)
 /// What a primitive does to the pixels below it. Adding is `Over` for a source without alpha, only quicker.
 enum class TMixing { Over, Add, Inverse };
 
+/// Over an opaque pixel, `Over` and `Add` leave it opaque (what is kept of its alpha and what the source adds
+/// always make 255), so only `Inverse` has to restore the alpha.
 template <TMixing Mixing>
 TLanes BlendBlock(TLanes Below, const TBlock& Source)
 {
     if constexpr (Mixing == TMixing::Inverse) {
         return Weighted(TBlock::Unpack(Below), {256 - AsWeights(Source.BlueRed), 256 - AsWeights(Source.GreenAlpha)})
-            .Pack();
+                   .Pack()
+               | Black;
     } else if constexpr (Mixing == TMixing::Over) {
         const TChannels Kept = 256 - AsWeights(AlphaInBothChannels(Source));
         return SaturatedSum(Weighted(TBlock::Unpack(Below), {Kept, Kept}).Pack(), Source.Pack());
@@ -151,7 +160,7 @@ template <TMixing Mixing, typename TShader>
 void BlendSpan(TColor* Pixels, int Count, TShader&& Shade)
 {
     const auto BlendAt = [&](int Offset, const TBlock& Source) {
-        StoreLanes(Pixels + Offset, BlendBlock<Mixing>(LoadLanes(Pixels + Offset), Source) | Black);
+        StoreLanes(Pixels + Offset, BlendBlock<Mixing>(LoadLanes(Pixels + Offset), Source));
     };
     int Offset = 0;
     for (; Offset + BlockWidth <= Count; Offset += BlockWidth)
@@ -160,6 +169,33 @@ void BlendSpan(TColor* Pixels, int Count, TShader&& Shade)
         const auto Inside = TChannels(WhereNegative(LaneNumbers - EveryLane(Count - Offset)));
         const TBlock Source = Shade(Offset);
         BlendAt(Offset, {Source.BlueRed & Inside, Source.GreenAlpha & Inside});
+    }
+}
+
+/// Blends a rectangle of pixels, whose rows lie `Stride` apart, with the blocks that `Shade(X, Y)` gives for
+/// the offsets from its top left corner. It goes down one column of blocks after another, in bands of rows that
+/// stay in the cache: so the loop keeps its constants in registers, and the last, partly filled column costs
+/// its masking once instead of on every row. The pixels that fill up that column are written back as they were.
+template <TMixing Mixing, typename TShader>
+void BlendRectangle(TColor* Pixels, int Stride, TPoint Size, TShader&& Shade)
+{
+    constexpr int BandHeight = 64;
+    const auto BlendColumn = [&](int X, int Top, int Bottom, TChannels Inside) {
+        TColor* Block = Pixels + X + std::ptrdiff_t{Top} * Stride;
+        for (int Y = Top; Y < Bottom; ++Y, Block += Stride) {
+            const TBlock Source = Shade(X, Y);
+            StoreLanes(Block,
+                       BlendBlock<Mixing>(LoadLanes(Block), {Source.BlueRed & Inside, Source.GreenAlpha & Inside}));
+        }
+    };
+    const int FullWidth = Size.X - Size.X % BlockWidth;
+    const auto Inside = TChannels(WhereNegative(LaneNumbers - EveryLane(Size.X - FullWidth)));
+    for (int Top = 0; Top < Size.Y; Top += BandHeight) {
+        const int Bottom = std::min(Top + BandHeight, Size.Y);
+        for (int X = 0; X < FullWidth; X += BlockWidth)
+            BlendColumn(X, Top, Bottom, ~TChannels{});
+        if (FullWidth < Size.X)
+            BlendColumn(FullWidth, Top, Bottom, Inside);
     }
 }
 

@@ -12,7 +12,7 @@ public:
         std::array<std::vector<TColor>, 2> Rows;
     };
 
-    /// `Clip` lies inside the frame.
+    /// `Clip` lies inside the frame, and the frame is opaque.
     void Draw(TPixmap& Frame, const TRect& Clip, const TPrimitive& Primitive);
 
 private:

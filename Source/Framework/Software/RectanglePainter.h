@@ -75,22 +75,39 @@ private:
         }
     }
 
+    /// Calls `Shade(X, Y, Tint)` for each block, at offsets from the top left corner of the area, with the tint of
+    /// its row. A narrow rectangle of one tint is painted in columns, which is quicker for the small pictures that
+    /// are common; on a wide one, going across the rows is far quicker.
+    template <typename TShader>
+    void PaintBlocks(TShader&& Shade) const
+    {
+        constexpr int MostColumns = 4;
+        const auto& Tints = Primitive.Tints.Corners;
+        if (Tints[0] != Tints[3] || Area.Width > MostColumns * BlockWidth) {
+            return ForEachRow([&](int Y, TColor* Pixels, const TBlock& Tint) {
+                BlendSpan<Mixing>(Pixels, Area.Width, [&](int X) { return Shade(X, Y - Area.Top, Tint); });
+            });
+        }
+        const TBlock Tint = TBlock::Unpack(EveryLane(Tints[0]));
+        BlendRectangle<Mixing>(Frame.Row(Area.Top) + Area.Left, Frame.Size().X, Area.Size(),
+                               [&](int X, int Y) { return Shade(X, Y, Tint); });
+    }
+
     void PaintPlain() const
     {
-        ForEachRow([Width = Area.Width](int, TColor* Pixels, const TBlock& Tint) {
-            BlendSpan<Mixing>(Pixels, Width, [&](int) { return Tint; });
-        });
+        PaintBlocks([](int, int, const TBlock& Tint) { return Tint; });
     }
 
     void PaintUnscaled(const TPixmap& Texels, TPoint Shift) const
     {
-        const TColor* const Column = Texels.Row(0) + (Area.Left + Shift.X);
+        const TColor* const Corner = Texels.Row(Area.Top + Shift.Y) + (Area.Left + Shift.X);
         const int Stride = Texels.Size().X;
-        ForEachRow([=, Width = Area.Width](int Y, TColor* Pixels, const TBlock& Tint) {
-            const TColor* const Row = Column + (Y + Shift.Y) * Stride;
-            const TBlock Weights = AsWeights(Tint);
-            BlendSpan<Mixing>(Pixels, Width, [&](int X) { return Weighted(TBlock::Load(Row + X), Weights); });
-        });
+        const auto TexelsAt = [=](int X, int Y) { return TBlock::Load(Corner + std::ptrdiff_t{Y} * Stride + X); };
+        // Most pictures are drawn untinted, and multiplying by white changes no texel.
+        const auto& Tints = Primitive.Tints.Corners;
+        if (Tints[0] == White && Tints[3] == White)
+            return PaintBlocks([&](int X, int Y, const TBlock&) { return TexelsAt(X, Y); });
+        PaintBlocks([&](int X, int Y, const TBlock& Tint) { return Weighted(TexelsAt(X, Y), AsWeights(Tint)); });
     }
 
     /// Each row of texels is scaled to the rectangle's width once; a row of pixels then mixes two of those.
@@ -120,14 +137,24 @@ private:
             const float Exact = First.Y + static_cast<float>(Y - Area.Top) * Step.Y;
             const int Row256 =
                 static_cast<int>(std::min(std::max(0.0f, Exact), static_cast<float>(Limits.Height - 1)) * 256);
-            const TColor* const Upper = ScaledRow(Row256 / 256);
-            const TColor* const Lower = ScaledRow((Row256 + 255) / 256);
-            const TChannels Fraction = InBothChannels(EveryLane(Row256 % 256));
-            const TBlock Weights = AsWeights(Tint);
-            BlendSpan<Mixing>(Pixels, Area.Width, [&](int X) {
-                return Weighted(Mixed(TBlock::Load(Upper + X), TBlock::Load(Lower + X), Fraction), Weights);
-            });
+            // Shifts, not a division: the number is never negative, and this runs for every row.
+            BlendBetween(Pixels, ScaledRow(Row256 >> 8), ScaledRow((Row256 + 255) >> 8), Row256 & 255, AsWeights(Tint));
         });
+    }
+
+    /// Blends a row of pixels with a mixture of two rows of texels, `Fraction` / 256 of it from the lower one.
+    void BlendBetween(TColor* Pixels, const TColor* Upper, const TColor* Lower, int Fraction,
+                      const TBlock& Weights) const
+    {
+        const auto BlendMixture = [&](auto&& Mix) {
+            BlendSpan<Mixing>(Pixels, Area.Width, [&](int X) { return Weighted(Mix(X), Weights); });
+        };
+        // Pictures are often placed half a pixel off the grid, and halfway the mixture is far quicker to find.
+        if (Fraction == 128)
+            return BlendMixture(
+                [&](int X) { return TBlock::Unpack(Halfway(LoadLanes(Upper + X), LoadLanes(Lower + X))); });
+        const TChannels Weight = InBothChannels(EveryLane(Fraction));
+        BlendMixture([&](int X) { return Mixed(TBlock::Load(Upper + X), TBlock::Load(Lower + X), Weight); });
     }
 
     void MapColumns(float First, float Step, TRasterizer::TScratch& Scratch) const
