@@ -66,8 +66,8 @@ TEST(Canvas, KeepsTheFrameOpaqueWhateverIsDrawn)
         TSoftwareCanvas Canvas({24, 8}, 0xFF4080F0);
         for (int Alpha = 0; Alpha < 256; Alpha += 15) {
             const TColor Tint = MakeColor(255, 192, 128, Alpha);
-            Canvas.DrawAt(Image, 0, {0, 0}, Tint, Mode);
-            Canvas.DrawAt(Image, 0, {8, 0.5f}, Tint, Mode);
+            Canvas.Draw(Image, 0, TQuad(0, 0, 8, 8), Tint, Mode);
+            Canvas.Draw(Image, 0, TQuad(8, 0.5f, 8, 8), Tint, Mode);
             Canvas.Draw(Image, 0, TQuad(16, 0, 8, 8).Mirrored(), Tint, Mode);
         }
         for (const TColor Pixel : Canvas.Frame().Pixels())
@@ -109,7 +109,7 @@ TEST(Canvas, PicturesAtTheirOwnSizeCoverExactlyTheirPixels)
         for (TColor& Pixel : Picture.Pixels())
             Pixel = MakeColor(Random(256), Random(256), Random(256));
         TSoftwareCanvas Canvas(Size + TPoint{5, 3}, Blue);
-        Canvas.DrawAt(TImage(TImageRecord::Single(Picture)), 0, {3, 2});
+        Canvas.Draw(TImage(TImageRecord::Single(Picture)), 0, TQuad(3, 2, Size.X, Size.Y));
         TPixmap Expected(Canvas.Size(), Blue);
         Expected.Paste(Picture, {3, 2});
         EXPECT_EQ(Canvas.Frame(), Expected) << Size.X << " x " << Size.Y;
@@ -130,7 +130,7 @@ TEST(Canvas, PicturesHalfAPixelOffTheGridShowTheirRowsMixedAndRoundedUp)
         Sheet[{X, 1}] = MakeColor(Cases[X].Lower, Cases[X].Upper, Cases[X].Lower);
     }
     TSoftwareCanvas Canvas({CountOf(Cases), 2});
-    Canvas.DrawAt(TImage(TImageRecord::Single(Sheet)), 0, {0, 0.5f});
+    Canvas.Draw(TImage(TImageRecord::Single(Sheet)), 0, TQuad(0, 0.5f, CountOf(Cases), 2));
     for (int X = 0; X < CountOf(Cases); ++X)
         EXPECT_EQ((Canvas.Frame()[{X, 1}]), MakeColor(Cases[X].Mixed, Cases[X].Mixed, Cases[X].Mixed)) << X;
 }

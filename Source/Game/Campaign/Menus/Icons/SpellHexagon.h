@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Game/Campaign/Menus/Icons/PlayerHexagons.h"
+#include "Game/Core/Engine/Drawing/Ornaments.h"
 
 namespace Game {
-
-/// The colour of a spell that costs nothing.
-inline constexpr TColor FreeSpellColor = 0xFF7C44FF;
 
 /// A spell's medallion on a hexagon.
 class TSpellHexagon : public THexButton {

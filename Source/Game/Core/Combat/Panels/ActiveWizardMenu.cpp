@@ -1,6 +1,7 @@
 #include "Game/Core/Combat/Panels/ActiveWizardMenu.h"
 
 #include "Game/Core/Combat/Panels/SpellDrawing.h"
+#include "Game/Core/Combat/Pickers/PickerRing.h"
 #include "Game/Core/Engine/Drawing/Ornaments.h"
 #include "Game/Core/Rules/Combat.h"
 #include "Painting/BoardImages.h"
@@ -34,7 +35,7 @@ void Explain(TScriptObject& Root, std::optional<TSubject> Subject, const TArgume
 
 float TActiveWizardMenu::TSnapshot::GemStripWidth() const
 {
-    return std::min(GemPitch * PlaceCount() + 4, WidestGemStrip);
+    return std::min(GemPitch * PlaceCount() + 4, StripLimit);
 }
 
 float TActiveWizardMenu::TSnapshot::TextIndent() const
@@ -115,9 +116,12 @@ void TActiveWizardMenu::UpdateSnapshot()
         Held[Color] = std::max(Player.Magic.GetAmount(Color), 0);
         Empty[Color] = Player.Magic.GetCapacity(Color) - Held[Color];
     }
-    Shown = {Player.Slot, Player.Name, Combat.WizardOf(Player), ListGems(Held), ListGems(Empty)};
-    Shown->Name =
-        Shortened(Player.Name, Engine.Fonts.ErasBk18, Frame.Width() - NameMargins - Shown->GemStripWidth(), 1);
+    // On a small screen the gems close up, so that the name stays clear of the ring; a long name is shortened.
+    const TFont& Font = Engine.Fonts.ErasBk18;
+    const float StripLimit =
+        std::min(WidestGemStrip, std::max(Room() - NameMargins - Font.Width(Player.Name), Room() / 2));
+    Shown = {Player.Slot, Player.Name, Combat.WizardOf(Player), ListGems(Held), ListGems(Empty), StripLimit};
+    Shown->Name = Shortened(Player.Name, Font, Room() - NameMargins - Shown->GemStripWidth(), 1);
 }
 
 void TActiveWizardMenu::UpdateDescriptions()
@@ -131,10 +135,22 @@ void TActiveWizardMenu::UpdateDescriptions()
     Explain<TActionDescIcon>(Root, HoveredAction);
 
     if (Shown)
-        for (TFadingIcon* Icon : Root.ChildrenOf<TActiveWizardSpellDescIcon>())
+        for (TActiveWizardSpellDescIcon* Icon : Root.ChildrenOf<TActiveWizardSpellDescIcon>()) {
             Icon->Position = PanelBox().TopLeft + TVec2(Shown->TextIndent(), -214);
+            Icon->Width = DescriptionWidth();
+        }
     for (TFadingIcon* Icon : Root.ChildrenOf<TActionDescIcon>())
         Icon->Position = {Frame.Width() / 2, (Frame.Height() + 216) / 2};
+}
+
+float TActiveWizardMenu::Room() const
+{
+    return Frame.Width() - 2 * PickerRingReach;
+}
+
+float TActiveWizardMenu::DescriptionWidth() const
+{
+    return std::clamp(Room() - Shown->TextIndent(), 0.0f, TActiveWizardSpellDescIcon::WidestText);
 }
 
 TBox TActiveWizardMenu::PanelBox() const
@@ -144,7 +160,7 @@ TBox TActiveWizardMenu::PanelBox() const
     const float Narrow = std::max(Contents, StandingPortraitSide) * Scale;
 
     // A spell's description stands on the panel, and stays on the screen only if the panel is as long as it.
-    const float Wide = std::max(Shown->TextIndent() + TActiveWizardSpellDescIcon::Width, Narrow);
+    const float Wide = std::max(Shown->TextIndent() + DescriptionWidth(), Narrow);
     const TVec2 Size(Lerp(Narrow, Wide, std::max(IntroAlpha.Eased(), Scale)), PanelHeight * Scale);
     return {Round((Frame.ScreenSize - Size + TVec2(0, 256)) / 2), Size};
 }
@@ -177,11 +193,11 @@ void TActiveWizardMenu::DrawPanel()
 
 void TActiveWizardMenu::DrawGems(const TBox& Panel)
 {
-    constexpr float Room = WidestGemStrip - 10;
+    const float StripRoom = Shown->StripLimit - 10;
     const float Scale = PanelAlpha.Eased();
     const float Alpha = PanelAlpha.Fraction();
     const int Count = Shown->PlaceCount();
-    const float Pitch = GemPitch * Count > Room ? Room / (Count + 0.5f) : GemPitch;
+    const float Pitch = GemPitch * Count > StripRoom ? StripRoom / (Count + 0.5f) : GemPitch;
     const TVec2 RightEnd(Panel.BottomRight().X, Panel.Centre().Y);
 
     const auto BoxOf = [&](int Place) {

@@ -19,7 +19,7 @@ public:
 
     /// Whose panel is on the screen; -1 while there is none.
     int ShownSlot() const { return Shown ? Shown->Slot : -1; }
-    const TFadingIcon* SpellDescription() { return FindOpenIcon<TActiveWizardSpellDescIcon>(Root); }
+    const TActiveWizardSpellDescIcon* SpellDescription() { return FindOpenIcon<TActiveWizardSpellDescIcon>(Root); }
 
     // The open picker sets these every frame.
     int HoveredSpell = -1;
@@ -33,6 +33,9 @@ private:
         const TWizard* Wizard;
         std::vector<TMagicColor> HeldGems;
         std::vector<TMagicColor> EmptyPlaces;
+
+        /// The longest that the row of gems may grow.
+        float StripLimit = 0;
 
         int PlaceCount() const { return CountOf(HeldGems) + CountOf(EmptyPlaces); }
         float GemStripWidth() const;
@@ -51,6 +54,9 @@ private:
     void UpdateSnapshot();
     void UpdateDescriptions();
 
+    /// Between the sides of a picker's ring, where nothing hides behind its icons.
+    float Room() const;
+    float DescriptionWidth() const;
     TBox PanelBox() const;
     void DrawBackdrop();
     void DrawPanel();

@@ -58,6 +58,11 @@ TActiveWizardSpellDescIcon::TActiveWizardSpellDescIcon(TEngine& OwnEngine, const
     Cost = ListGems(Counts);
 }
 
+TDescriptionArea TActiveWizardSpellDescIcon::TextArea() const
+{
+    return WizardPanelDescription.Narrowed(Width - (WidestText - WizardPanelDescription.Size.X));
+}
+
 TBox TActiveWizardSpellDescIcon::TitleBox() const
 {
     return {Position, {Engine.Fonts.ErasBk18.Width(Spell.Text) + Engine.Fonts.ErasBk15.Width(ClassName) + 32, 36}};
@@ -88,7 +93,7 @@ void TActiveWizardSpellDescIcon::DrawContents()
     Fonts.ErasBk15.DrawAligned(Engine.Canvas, ClassName, TitleEnd, {1, 0.5f}, LookOf(Spell.Class).Colors, Shown);
     DrawCost();
     Fonts.ErasBk15.Draw(Engine.Canvas, Usage, UsageBox().TopLeft + TextInset, {0xFFF5F2D9, 0xFFDCD580}, Shown);
-    WizardPanelDescription.Draw(Engine, Spell.Desc, TextBox().TopLeft + TVec2(7, 2), SpellTextColors, 0.8f * Shown);
+    TextArea().Draw(Engine, Spell.Desc, TextBox().TopLeft + TVec2(7, 2), SpellTextColors, 0.8f * Shown);
 }
 
 void TActiveWizardSpellDescIcon::DrawCost()

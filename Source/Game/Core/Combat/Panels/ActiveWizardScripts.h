@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Core/Combat/Panels/SpellDrawing.h"
 #include "Game/Core/Engine/Icons/FadingIcon.h"
 #include "Game/Core/Rules/Players/PlayerMagic.h"
 
@@ -31,11 +32,17 @@ private:
 /// at the moment it appears.
 class TActiveWizardSpellDescIcon : public TActiveWizardCustomIcon {
 public:
-    static constexpr int Width = 540;
+    static constexpr float WidestText = 540;
 
     TActiveWizardSpellDescIcon(TEngine& OwnEngine, const TCombat& Combat, int SpellIndex);
 
+    /// Where the description is wrapped.
+    TDescriptionArea TextArea() const;
+
     const int Subject;
+
+    /// Of the box around the description. The wizard panel narrows it on a small screen.
+    float Width = WidestText;
 
 private:
     void DrawBoxes() override;

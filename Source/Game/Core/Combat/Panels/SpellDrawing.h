@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Core/Engine/Drawing/Ornaments.h"
 #include "Game/Core/Engine/Drawing/Panels.h"
 #include "Game/Core/Rules/Players/PlayerMagic.h"
 
@@ -12,9 +13,6 @@ namespace SpellFrame {
 inline constexpr int BackToColors = 0;
 inline constexpr int Strength = 22;
 } // namespace SpellFrame
-
-/// Stands for a spell that costs nothing.
-inline constexpr TColor FreeSpellColor = 0xFF7C44FF;
 
 /// The cream disc behind a round icon, from dull at 0 to bright at 1.
 TColor IconHaloColor(float Brightness);
@@ -36,6 +34,9 @@ struct TDescriptionArea {
     TFont TGameFonts::*Font;
     TVec2 Size;
     std::optional<float> LineSpacing;
+
+    /// The same room, at most this wide.
+    TDescriptionArea Narrowed(float Width) const { return {Font, {std::min(Size.X, Width), Size.Y}, LineSpacing}; }
 
     bool Fits(const TGameFonts& Fonts, std::string_view Text) const;
     void Draw(TEngine& Engine, std::string_view Text, TVec2 TopLeft, TGradient Colors, float Alpha) const;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr TPickerLook MouseColorLook{.RestSize = 32, .FocusSize = 64, .Gap = 4, .SwitchGap = 20, .CursorReach = 76};
 constexpr TPickerLook MouseMagicLook{.RestSize = 40, .FocusSize = 84, .Gap = 6, .SwitchGap = 30, .CursorReach = 92};
+static_assert(MouseColorLook.FocusSize <= LargestPickerIcon && MouseMagicLook.FocusSize <= LargestPickerIcon);
 
 class TMousePickerIcon : public TPickerIcon {
 public:

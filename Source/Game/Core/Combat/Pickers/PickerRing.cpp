@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-constexpr TVec2 Margin{50, 50};
+constexpr TVec2 Margin{PickerRingMargin, PickerRingMargin};
 
 float ExtraGapBefore(const TPickerIcon& Icon, const TPickerLook& Look)
 {

@@ -7,6 +7,9 @@
 
 namespace Game {
 
+/// Stands for a spell that costs nothing, wherever spells are shown.
+inline constexpr TColor FreeSpellColor = 0xFF7C44FF;
+
 /// Where the shadow of a box falls: one pixel up and left, and three larger.
 constexpr TBox DropShadowBox(const TBox& Box)
 {

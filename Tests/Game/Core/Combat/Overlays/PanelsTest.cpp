@@ -23,20 +23,22 @@ protected:
 
 TEST_F(CombatPanels, EverySpellsTextsFitTheirBoxesOnTheSmallestScreen)
 {
-    const TGameFonts& Fonts = Engine().Fonts;
-    for (int Index = 0; Index < Game().Book.Spells.Count(); ++Index) {
-        const TSpellEntry& Spell = *Game().Book.Spells.GetSpell(Index);
-        EXPECT_TRUE(WizardPanelDescription.Fits(Fonts, Spell.Desc)) << Spell.Key;
-        EXPECT_TRUE(EnchantPanelDescription.Fits(Fonts, Spell.Desc)) << Spell.Key;
-    }
-
     GiveMagic({0}, 0);
     ClickOn(IconOf(Game().MouseColorMenu, TPickerAction::OpenSpells));
     Await(Game().MouseMagicMenu);
     PointAt(IconOf(Game().MouseMagicMenu, TPickerAction::Spell, 0));
-    const TFadingIcon* Description = Game().ActiveWizardMenu.SpellDescription();
+    const TActiveWizardSpellDescIcon* Description = Game().ActiveWizardMenu.SpellDescription();
     ASSERT_TRUE(Description);
-    EXPECT_LE(Description->Position.X + TActiveWizardSpellDescIcon::Width, Frame().Width());
+    // The spell ring runs round the screen's border, and would hide the end of every line.
+    EXPECT_LE(Description->Position.X + Description->Width, Frame().Width() - PickerRingReach);
+    EXPECT_LT(Description->Width, TActiveWizardSpellDescIcon::WidestText);
+
+    const TGameFonts& Fonts = Engine().Fonts;
+    for (int Index = 0; Index < Game().Book.Spells.Count(); ++Index) {
+        const TSpellEntry& Spell = *Game().Book.Spells.GetSpell(Index);
+        EXPECT_TRUE(Description->TextArea().Fits(Fonts, Spell.Desc)) << Spell.Key;
+        EXPECT_TRUE(EnchantPanelDescription.Fits(Fonts, Spell.Desc)) << Spell.Key;
+    }
 }
 
 TEST_F(CombatPanels, EnchantmentsShowForAWhileAndAsLongAsTheyArePointedAt)
