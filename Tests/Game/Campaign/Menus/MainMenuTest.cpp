@@ -68,6 +68,19 @@ TEST_F(MainMenu, AButtonGrowsAndChimesOnceAndTakesOneLeftClick)
     EXPECT_FALSE(Window.Closed);
 }
 
+TEST_F(MainMenu, ALabelTakesAClickLikeItsButton)
+{
+    StartIn(ModeMainMenu);
+    MoveMouse({});
+    Tick(120);
+    const TVec2 LoadButton = Buttons()[1]->Position;
+    Click(LoadButton + TVec2(300, 0));
+    Tick(60);
+    EXPECT_EQ(Mode(), ModeMainMenu) << "past the end of the label";
+    Click(LoadButton + TVec2(100, 0));
+    EXPECT_TRUE(TickUntilMode(ModeLoadGame, 50));
+}
+
 TEST_F(MainMenu, LeadsOutOfTheGame)
 {
     Start();

@@ -25,12 +25,22 @@ constexpr int FirstSymbolFrame = 2;
 
 constexpr TColor Glass = 0xFFE6DAF4;
 
+/// From the button's centre to the middle of its label's left end, at full size.
+constexpr TVec2 LabelOffset{70, 2};
+
 } // namespace
 
 bool TMainMenuButtonIcon::HitTest() const
 {
+    // The label stands beside the button, where a player clicks as readily as on the button.
     static constexpr TPoint Outline[] = {{44, 1}, {87, 25}, {87, 76}, {44, 100}, {1, 75}, {1, 26}};
-    return IsCursorInside(Outline, {44, 50}, Scale());
+    return Size > 0 && (IsCursorInside(Outline, {44, 50}, Scale()) || LabelBox().Contains(Engine.Frame.CursorPos));
+}
+
+TBox TMainMenuButtonIcon::LabelBox() const
+{
+    const TVec2 Extent = Engine.Fonts.ErasBk18.Extent(Label, LabelScale());
+    return {Position + TVec2(LabelOffset.X * Scale(), LabelOffset.Y * Scale() - Extent.Y / 2), Extent};
 }
 
 void TMainMenuButtonIcon::Animate()
@@ -91,8 +101,8 @@ void TMainMenuButtonIcon::DrawLabel()
     const float Strength = Lerp(0.75f * Opacity(), 1.0f, Clamp01((Size - RestSize) / (FullSize - RestSize)));
     const auto Draw = [&](const TFont& Font, TGradient Colors, float Share) {
         if (Share > 0)
-            Font.DrawAligned(Engine.Canvas, Label, Position + TVec2(70, 2) * Scale(), {0, 0.5}, Colors,
-                             Share * Strength, std::min(Size / RestSize, 1.0f));
+            Font.DrawAligned(Engine.Canvas, Label, Position + LabelOffset * Scale(), {0, 0.5}, Colors, Share * Strength,
+                             LabelScale());
     };
     Draw(Engine.Fonts.ErasBk15, {0xFFF1F6FF, 0xFFC5D9FF}, 1 - Hover.Eased());
     Draw(Engine.Fonts.ErasBk18, {0xFFEBDAFF, 0xFF9662FF}, Hover.Eased());
@@ -101,6 +111,11 @@ void TMainMenuButtonIcon::DrawLabel()
 float TMainMenuButtonIcon::Scale() const
 {
     return Size / FullSize;
+}
+
+float TMainMenuButtonIcon::LabelScale() const
+{
+    return std::min(Size / RestSize, 1.0f);
 }
 
 float TMainMenuButtonIcon::Opacity() const

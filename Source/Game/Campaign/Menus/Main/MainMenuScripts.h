@@ -28,6 +28,8 @@ private:
     void DrawLightBand();
     void DrawLabel();
     float Scale() const;
+    float LabelScale() const;
+    TBox LabelBox() const;
     float Opacity() const;
 
     const std::string Label;
