@@ -4,12 +4,12 @@
 
 namespace Game {
 
-void TGameMusic::Play(const TPath& FileName, float FadeSeconds, float Volume)
+bool TGameMusic::Play(const TPath& FileName, float FadeSeconds, float Volume)
 {
     if (!IsAudible())
-        return;
+        return false;
     FadeOutAll(FadeSeconds);
-    AddTrack(FileName, Volume);
+    return AddTrack(FileName, Volume);
 }
 
 bool TGameMusic::AddTrack(const TPath& FileName, float Volume)

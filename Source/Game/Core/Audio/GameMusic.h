@@ -9,8 +9,8 @@ class TGameMusic {
 public:
     explicit TGameMusic(TGameSound& OwnSound) : Sound(OwnSound) {}
 
-    /// Replaces what plays. Does nothing while music could not be heard.
-    void Play(const TPath& FileName, float FadeSeconds, float Volume);
+    /// Replaces what plays; false when nothing new was queued. Does nothing while music could not be heard.
+    bool Play(const TPath& FileName, float FadeSeconds, float Volume);
     /// Queues a file behind the others; false when it cannot be opened.
     bool AddTrack(const TPath& FileName, float Volume);
     /// Fades out what plays and drops what waits.

@@ -107,7 +107,8 @@ TPlaylist::TOrder TPlaylist::NewOrder()
 std::string TPlaylist::PlayCurrent()
 {
     const TPath& FileName = FileNames[CurrentOrder[Position]];
-    Music.Play(FileName, FadeSeconds, 1);
+    if (!Music.Play(FileName, FadeSeconds, 1))
+        return {};
     return std::to_string(Position + 1) + ". " + FileName.filename().string();
 }
 

@@ -19,7 +19,8 @@ public:
     /// Replaces the list with the music in a folder and all below it; true when there is any.
     bool Scan(const TPath& Folder, const TScanProgress& Progress = {});
 
-    /// Both return the caption of the file they start, such as "3. Song.ogg"; empty for an empty list.
+    /// Both return the caption of the file they start, such as "3. Song.ogg"; empty for an empty list
+    /// or a file that does not start, which is then passed over without a word.
     std::string PlayNext();
     std::string PlayPrevious();
 

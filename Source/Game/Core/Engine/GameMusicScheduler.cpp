@@ -117,7 +117,7 @@ void TMusicScheduler::PlayRandomTrack()
 void TMusicScheduler::ShowTrackTitle(const std::string& Caption)
 {
     CaptionY = Round(Frame.Height() * 0.01) - 2;
-    if (!Engine.Music.IsAudible())
+    if (Caption.empty() || !Engine.Music.IsAudible())
         return;
     const TFont& Font = Engine.Fonts.ErasBk18;
     FadeOutPresentScripts(Root, 0.5f);

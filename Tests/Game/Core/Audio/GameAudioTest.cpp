@@ -150,5 +150,23 @@ TEST_F(Playlist, PlaysEachFileOnceARoundAndRetracesItsSteps)
         EXPECT_EQ(List.PlayPrevious(), Captions[Step]);
 }
 
+TEST_F(Playlist, GivesNoCaptionForAFileThatWillNotPlay)
+{
+    Write("gone.ogg");
+    Write("kept.ogg");
+    List.Scan(Folder.Path);
+    std::filesystem::remove(Folder / "gone.ogg");
+
+    std::vector<std::string> Captions;
+    for (int Step = 0; Step < 2; ++Step) {
+        Captions.push_back(List.PlayNext());
+        Music.Update();
+    }
+    std::ranges::sort(Captions);
+    EXPECT_THAT(Captions, ElementsAre("", testing::EndsWith(". kept.ogg")));
+    ASSERT_EQ(Device->PlayedStreams.size(), 1u);
+    EXPECT_EQ(Device->PlayedStreams.back()->Name, "kept.ogg");
+}
+
 } // namespace
 } // namespace Game
