@@ -53,6 +53,13 @@ bool Confirm(QWidget& Parent, const std::string& Question)
            == QMessageBox::Yes;
 }
 
+bool MayLetChangesGo(QWidget& Parent, const std::function<bool()>& Save)
+{
+    const auto Answer = ShowBox(Parent, QMessageBox::Question, "Confirm", "Do you want to save changes?",
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return Answer == QMessageBox::No || (Answer == QMessageBox::Yes && Save());
+}
+
 std::optional<TPath> AskFileToOpen(QWidget& Parent, const QString& Title, const TFileKind& Kind, const TPath& Start)
 {
     return FirstOf(AskFiles(Parent, Title, Kind, Start, QFileDialog::ExistingFile));

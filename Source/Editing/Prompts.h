@@ -3,6 +3,7 @@
 #include "Platform/Files.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ void ShowError(QWidget& Parent, const std::string& Message);
 
 /// A modal question with Yes and No.
 bool Confirm(QWidget& Parent, const std::string& Question);
+
+/// Asks whether to save the changes before they would be lost, with Yes, No and Cancel. True when the
+/// command may go on: after No, or after Yes once `Save` has succeeded. Cancel, Escape or closing the
+/// question gives false.
+bool MayLetChangesGo(QWidget& Parent, const std::function<bool()>& Save);
 
 /// The kind of file that an editor's file dialogs ask for.
 struct TFileKind {

@@ -63,7 +63,7 @@ void TMainForm::OpenWhenIdle(const TPath& File)
     // The answer to an open dialog is meant for the map that is there now.
     if (QApplication::activeModalWidget())
         QTimer::singleShot(TakeOverRetry, this, [this, File] { OpenWhenIdle(File); });
-    else
+    else if (MayLetMapGo())
         OpenMap(File);
 }
 
@@ -74,12 +74,19 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 bool TMainForm::FormCloseQuery()
 {
-    const bool WantsSave = CommandLine.EditMode && Confirm(*this, "Do you want to save changes?");
-    return !WantsSave || SaveButonClick();
+    // The scenario editor stores the file again whatever happens to it, so there the question always comes.
+    return CommandLine.EditMode ? MayLetChangesGo(*this, [this] { return SaveButonClick(); }) : MayLetMapGo();
+}
+
+bool TMainForm::MayLetMapGo()
+{
+    return !Document.Modified() || MayLetChangesGo(*this, [this] { return SaveButonClick(); });
 }
 
 void TMainForm::NewButtonClick()
 {
+    if (!MayLetMapGo())
+        return;
     TNewMapForm Form(*this, Document.Map.Author);
     if (!Form.Ask())
         return;
@@ -89,6 +96,8 @@ void TMainForm::NewButtonClick()
 
 void TMainForm::OpenButtonClick()
 {
+    if (!MayLetMapGo())
+        return;
     if (const auto File = AskFileToOpen(*this, "Please select an existing map file.", MapFiles, Context.MapsFolder()))
         OpenMap(*File);
 }

@@ -46,6 +46,8 @@ private:
     void PlayButtonClick();
     void MenuExitClick() { close(); }
     bool FormCloseQuery();
+    /// Asks what to do with the changes, if there are any. False when the author would rather keep the map open.
+    bool MayLetMapGo();
     void OpenWhenIdle(const TPath& File);
     bool OpenMap(const TPath& File);
     bool SaveMap(const TPath& File);

@@ -10,6 +10,7 @@
 #include "Plotwright/RegionFm.h"
 #include "Shared/Maps/NamedFile.h"
 
+#include <QCloseEvent>
 #include <QToolButton>
 #include <fmt/core.h>
 
@@ -58,24 +59,38 @@ bool TMainForm::Start(std::string_view ScenarioName)
     return true;
 }
 
+void TMainForm::closeEvent(QCloseEvent* Event)
+{
+    Event->setAccepted(MayLetScenarioGo());
+}
+
+bool TMainForm::MayLetScenarioGo()
+{
+    return !Document.Modified() || MayLetChangesGo(*this, [this] { return SaveButonClick(); });
+}
+
 void TMainForm::NewButtonClick()
 {
+    if (!MayLetScenarioGo())
+        return;
     if (const std::optional<TPath> File = AskNewArchive())
         Report(Document.New(*File));
 }
 
 void TMainForm::OpenButtonClick()
 {
+    if (!MayLetScenarioGo())
+        return;
     if (const auto File = AskFileToOpen(*this, "Select minimap file to open", ScenarioFiles, Context.ProgramFolder()))
         Report(Document.Open(*File));
 }
 
-void TMainForm::SaveButonClick()
+bool TMainForm::SaveButonClick()
 {
     if (!Document.Archive().empty())
-        Report(Document.Save());
-    else if (const std::optional<TPath> File = AskNewArchive())
-        Report(Document.SaveAs(*File));
+        return Report(Document.Save());
+    const std::optional<TPath> File = AskNewArchive();
+    return File && Report(Document.SaveAs(*File));
 }
 
 void TMainForm::PropertyButtonClick()

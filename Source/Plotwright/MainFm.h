@@ -27,10 +27,13 @@ private:
     QWidget* NewItemGroup();
     QWidget* NewBrushGroup();
     void resizeEvent(QResizeEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    /// Asks what to do with the changes, if there are any. False when the author would rather keep the scenario open.
+    bool MayLetScenarioGo();
 
     void NewButtonClick();
     void OpenButtonClick();
-    void SaveButonClick();
+    bool SaveButonClick();
     void PropertyButtonClick();
     void MapButtonClick();
     void AdminButtonClick();

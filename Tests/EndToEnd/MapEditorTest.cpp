@@ -75,7 +75,13 @@ TEST_F(MapEditor, ASecondOneHandsItsFileToTheFirst)
     };
     Await("the large map of a fresh editor", CornerIsLit);
 
-    EXPECT_EQ(ExitCodeOf(Start("Fieldwright", {"Été.map"})), 0);
+    // The removed cell is work that the second one's file would replace; the first answer keeps it.
+    Editor.Click(PlaceOf(Twin, "BrushButton4"));
+    Editor.Click(PlaceOfCell(Twin, {6, 6}));
+    for (const QString Answer : {"Escape", "alt+n"}) {
+        EXPECT_EQ(ExitCodeOf(Start("Fieldwright", {"Été.map"})), 0);
+        TWindow("Confirm").CloseWith(Answer);
+    }
     Await("the small map", std::not_fn(CornerIsLit));
     EXPECT_EQ(TWindow::Count("Map Editor"), 1);
 

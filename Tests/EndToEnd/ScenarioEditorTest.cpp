@@ -154,8 +154,15 @@ TEST_F(ScenarioEditor, ANewScenarioIsListedAndStartedByTheGame)
     AddMapAndRenameItInFieldwright(Editor);
     AddGreenRegionWithTheMap(Editor);
     PaintPathAndSave(Editor);
+    const std::optional<TBytes> Saved = ReadFile(Archive);
+    Editor.Click(PlaceOf(Twin, "BrushButton0"));
+    Editor.Click(PlaceOfCell(Twin, {6, 6}));
     Editor.Press("alt+F4");
+    TWindow("Confirm").CloseWith("Escape");
+    Editor.Press("alt+F4");
+    TWindow("Confirm").CloseWith("alt+n");
     EXPECT_EQ(ExitCodeOf(Process), 0);
+    EXPECT_EQ(ReadFile(Archive), Saved);
 
     const TScenario Scenario = ReadScenarioFromArchive(Archive).value();
     EXPECT_EQ(Scenario.Header.Title, "A short voyage");

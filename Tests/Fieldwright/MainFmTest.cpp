@@ -190,6 +190,7 @@ TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
     LaunchOnBlueMap({2, 2});
     ShowPage(TToolPage::Utility);
     Use({"AddFloorButton"});
+    ExpectMessage("Do you want to save changes?", "No");
     ExpectDialog("Create a new map", "Ok", [](QDialog& Dialog) {
         Find<QLineEdit>(Dialog, "NameEdit").setText("Coral Isle");
         Find<QSpinBox>(Dialog, "WidthEdit").setValue(999);
@@ -241,6 +242,50 @@ TEST_F(MapEditor, FileErrorsAreShownAndNothingGoesOnAfterThem)
     EXPECT_TRUE(Launcher.Started.empty());
 }
 
+TEST_F(MapEditor, UnsavedWorkIsLetGoOnlyAfterANoOrASuccessfulSave)
+{
+    const QString Question = "Do you want to save changes?";
+    const TPath OtherFile = Context.MapsFolder() / "other.map";
+    ASSERT_TRUE(WriteFile(OtherFile, WriteCombatMap(BlueMap({3, 1}))));
+    LaunchOnBlueMap({2, 1});
+    ExpectDialog("Map Properties", "Ok");
+    Use({"PropertyButton"});
+    EXPECT_TRUE(Form->close()) << "nothing to lose, nothing to ask";
+    ASSERT_TRUE(Launch({.MapFileName = MapFile}));
+
+    Use({"ColorButton4"}, {{0, 0}});
+    ExpectMessage(Question, "Cancel");
+    EXPECT_FALSE(Form->close());
+    ExpectDialog("Confirm", {});
+    PressKeys("Ctrl+N");
+    ExpectMessage(Question, "Cancel");
+    Form->TakeOver(OtherFile);
+    EXPECT_EQ(Sketch(Map()), "47");
+    EXPECT_EQ(Sketch(StoredMap()), "77");
+
+    ExpectMessage(Question, "Yes");
+    ExpectFileDialog({});
+    Use({"OpenButton"});
+    EXPECT_EQ(Sketch(StoredMap()), "47");
+
+    Use({}, {{1, 0}});
+    ExpectMessage(Question, "No");
+    Form->TakeOver(OtherFile);
+    EXPECT_EQ(Sketch(Map()), "777");
+    EXPECT_EQ(Sketch(StoredMap()), "47");
+
+    ExpectDialog("Create a new map", "Ok");
+    Use({"NewButton", "BrushButton4"}, {{0, 0}});
+    ExpectMessage(Question, "Yes");
+    ExpectFileDialog({});
+    EXPECT_FALSE(Form->close()) << "the file dialog was cancelled";
+    ExpectMessage(Question, "Yes");
+    ExpectFileDialog(OtherFile);
+    ExpectDialog("Save As", "Yes");
+    EXPECT_TRUE(Form->close());
+    EXPECT_EQ(Sketch(ReadCombatMap(ReadFile(OtherFile).value()).value()).front(), '.');
+}
+
 TEST_F(MapEditor, AHandedOverFileWaitsForTheOpenDialog)
 {
     ASSERT_TRUE(Launch());
@@ -257,6 +302,8 @@ TEST_F(MapEditor, EditModeKeepsToItsFileAndClosesOnlyOnceItIsSaved)
     PressKeys("Ctrl+O");
     Form->TakeOver(Folder / "other.map");
 
+    ExpectMessage("Do you want to save changes?", "Cancel");
+    EXPECT_FALSE(Form->close());
     std::filesystem::remove_all(Context.MapsFolder());
     ExpectMessage("Do you want to save changes?", "Yes");
     ExpectMessage("Cannot open file for writing.");

@@ -118,6 +118,41 @@ TEST_F(ScenarioEditor, ABrokenFileLeavesTheWorkOpenAndALockedOneLeavesNoArchive)
     EXPECT_EQ(Map().Header, TScenarioHeader{});
 }
 
+TEST_F(ScenarioEditor, UnsavedWorkIsLetGoOnlyAfterANoOrASuccessfulSave)
+{
+    const QString Question = "Do you want to save changes?";
+    LaunchOnSample();
+    ExpectDialog("Minimap Properties", "Ok");
+    ExpectFileDialog({});
+    Use({"PropertyButton", "OpenButton"});
+    const std::optional<TBytes> Stored = ReadFile(Archive);
+    const int Regions = Sample.Regions.Count();
+
+    Use({"AddRegionButton"});
+    ExpectMessage(Question, "Cancel");
+    EXPECT_FALSE(Form->close());
+    ExpectDialog("Confirm", {});
+    Use({"NewButton"});
+    ExpectMessage(Question, "No");
+    ExpectFileDialog({});
+    Use({"OpenButton"});
+    EXPECT_EQ(Map().Regions.Count(), Regions + 1);
+    EXPECT_EQ(ReadFile(Archive), Stored);
+
+    ExpectMessage(Question, "Yes");
+    ExpectFileDialog(Archive);
+    Use({"OpenButton"});
+    EXPECT_EQ(ReadScenarioFromArchive(Archive).value().Regions.Count(), Regions + 1);
+
+    Use({"AddRegionButton"});
+    std::filesystem::remove_all(Context.MapsFolder());
+    ExpectMessage(Question, "Yes");
+    ExpectMessage("Cannot save the game contents.");
+    EXPECT_FALSE(Form->close());
+    ExpectMessage(Question, "No");
+    EXPECT_TRUE(Form->close());
+}
+
 TEST_F(ScenarioEditor, DoesNotStartWithoutItsPictures)
 {
     for (const TDamage Damage : AllDamages) {

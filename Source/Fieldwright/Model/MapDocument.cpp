@@ -33,6 +33,7 @@ void TMapDocument::New(std::string Name, std::string Author, TPoint Size)
     Map.SetSize(Size);
     Map.Filler.Method = TFillMethod::Spread;
     Map.Filler.FillMap(Map.Cells);
+    Unmodified = WriteCombatMap(Map);
 }
 
 TFileOutcome TMapDocument::Open(const TPath& File)
@@ -46,17 +47,26 @@ TFileOutcome TMapDocument::Open(const TPath& File)
 
     Map.Assign(std::move(*Loaded));
     FileName = File;
-    return {true, Repair("Map loaded successfully.")};
+    std::string Report = Repair("Map loaded successfully.");
+    Unmodified = WriteCombatMap(Map);
+    return {true, std::move(Report)};
 }
 
 TFileOutcome TMapDocument::SaveMap(const TPath& File)
 {
     std::string Report = Repair("Map saved successfully.");
-    if (const std::error_code Error = TryWriteFile(File, WriteCombatMap(Map)))
+    TBytes Bytes = WriteCombatMap(Map);
+    if (const std::error_code Error = TryWriteFile(File, Bytes))
         return {false, FailedWhileWriting(Error) ? "Error writing to file." : "Cannot open file for writing."};
 
     FileName = File;
+    Unmodified = std::move(Bytes);
     return {true, std::move(Report)};
+}
+
+bool TMapDocument::Modified() const
+{
+    return WriteCombatMap(Map) != Unmodified;
 }
 
 std::string TMapDocument::Repair(std::string_view Success)

@@ -22,6 +22,9 @@ public:
     /// Empty until the map has been opened or saved.
     const TPath& MapFileName() const { return FileName; }
 
+    /// True while the next Save would write something else than the map as it was begun, opened or last saved.
+    bool Modified() const;
+
     void New(std::string Name, std::string Author, TPoint Size);
     TFileOutcome Open(const TPath& File);
     TFileOutcome SaveMap(const TPath& File);
@@ -33,6 +36,7 @@ private:
     TRandom& Random;
     bool FixEnabled;
     TPath FileName;
+    TBytes Unmodified;
 };
 
 } // namespace Fieldwright

@@ -26,7 +26,15 @@ TOutcome NotLoaded(const std::string& Error)
 
 } // namespace
 
-TScenarioDocument::TScenarioDocument() : Map(StartUpSize) {}
+TScenarioDocument::TScenarioDocument() : Map(StartUpSize)
+{
+    TakeAsUnmodified();
+}
+
+bool TScenarioDocument::Modified() const
+{
+    return WriteScenario(Map) != Unmodified;
+}
 
 TOutcome TScenarioDocument::New(const TPath& File)
 {
@@ -47,6 +55,7 @@ TOutcome TScenarioDocument::Open(const TPath& File)
     Map = TGameMinimap(std::move(*Loaded));
     MapList = std::move(LoadedMaps);
     CurrentArchive = File;
+    TakeAsUnmodified();
     return {"Game content loaded successfully."};
 }
 
@@ -62,7 +71,10 @@ TOutcome TScenarioDocument::SaveAs(const TPath& File)
 
 TOutcome TScenarioDocument::Save()
 {
-    return SaveGameContent(CurrentArchive, Map) ? Saved() : NotSaved();
+    if (!SaveGameContent(CurrentArchive, Map))
+        return NotSaved();
+    TakeAsUnmodified();
+    return Saved();
 }
 
 bool TScenarioDocument::StartArchive(const TPath& File, const TGameMinimap& Content)
@@ -72,6 +84,7 @@ bool TScenarioDocument::StartArchive(const TPath& File, const TGameMinimap& Cont
     Map = Content;
     MapList.Clear();
     CurrentArchive = File;
+    TakeAsUnmodified();
     return true;
 }
 
@@ -83,6 +96,7 @@ TOutcome TScenarioDocument::RefuseLocked(const TScenarioHeader& Header)
     Map.Header.Locked = false;
     MapList.Clear();
     CurrentArchive.clear();
+    TakeAsUnmodified();
     return {"The map is locked for editing.", {"This map is locked and cannot be edited."}};
 }
 

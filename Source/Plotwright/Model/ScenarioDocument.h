@@ -17,6 +17,10 @@ public:
     /// Empty while the scenario has no archive.
     const TPath& Archive() const { return CurrentArchive; }
 
+    /// True while the world map differs from what it was when it was begun, opened or last stored. The map
+    /// library and the banner are written to the archive at once, so they are never pending.
+    bool Modified() const;
+
     /// Begins an empty scenario in a new archive.
     TOutcome New(const TPath& File);
 
@@ -32,8 +36,10 @@ public:
 private:
     bool StartArchive(const TPath& File, const TGameMinimap& Content);
     TOutcome RefuseLocked(const TScenarioHeader& Header);
+    void TakeAsUnmodified() { Unmodified = WriteScenario(Map); }
 
     TPath CurrentArchive;
+    TBytes Unmodified;
 };
 
 } // namespace Plotwright

@@ -1,5 +1,7 @@
 #include "Fieldwright/Model/MapDocument.h"
 #include "Fieldwright/Model/CommandLine.h"
+#include "Fieldwright/Model/DisplaceUtils.h"
+#include "Fieldwright/Model/MapTools.h"
 #include "Fieldwright/Model/Sketch.h"
 #include "Fieldwright/Model/WeightText.h"
 #include "Support/NothingLost.h"
@@ -26,6 +28,35 @@ TEST(MapDocument, AFailedCommandKeepsTheMapAndItsFileName)
 
     EXPECT_EQ(Document.SaveMap(Folder / "none/new.map").Message, "Cannot open file for writing.");
     EXPECT_EQ(Document.MapFileName(), Folder / "good.map");
+}
+
+TEST(MapDocument, IsModifiedByWhatTheNextSaveWouldWriteUntilASaveSucceeds)
+{
+    const TTemporaryFolder Folder;
+    TRandom Random(1);
+    TMapDocument Document(Random, true);
+    TMapTools Tools(Document.Map);
+    EXPECT_FALSE(Document.Modified());
+
+    Tools.SelectBrush(TBrush::Cells);
+    Tools.BeginStroke({0, 0});
+    Tools.EndStroke();
+    EXPECT_TRUE(Document.Modified());
+    EXPECT_FALSE(Document.SaveMap(Folder / "none/isle.map").Succeeded);
+    EXPECT_TRUE(Document.Modified());
+    ASSERT_TRUE(Document.SaveMap(Folder / "isle.map").Succeeded);
+    EXPECT_FALSE(Document.Modified());
+
+    Document.Map.ShowSymmetry = true;
+    EXPECT_FALSE(Document.Modified()) << "only the view changed";
+    DisplaceMap(Document.Map, TDisplaceCommand::MoveCellsRight);
+    EXPECT_TRUE(Document.Modified());
+    ASSERT_TRUE(Document.Open(Folder / "isle.map").Succeeded);
+    EXPECT_FALSE(Document.Modified());
+
+    Document.Map.Floors.Add(Random);
+    Document.New("Reef", "", {4, 4});
+    EXPECT_FALSE(Document.Modified());
 }
 
 TEST(MapDocument, AnInterruptedSaveLeavesTheOldFile)

@@ -45,6 +45,29 @@ TEST_F(ScenarioArchive, SavingLosesNothingAndKeepsTheOtherRecords)
     EXPECT_EQ(LoadRecord(Archive, BannerRecordKey), Sample.Banner);
 }
 
+TEST_F(ScenarioArchive, IsModifiedByTheWorldMapAloneUntilItIsStored)
+{
+    EXPECT_FALSE(Document.Modified());
+    EXPECT_TRUE(Repository.Remove({"field2.map"}).Succeeded());
+    EXPECT_FALSE(Document.Modified()) << "the map library is written at once";
+
+    Document.Map.Header.Title = "Þórsmörk";
+    EXPECT_TRUE(Document.Modified());
+    EXPECT_FALSE(Document.SaveAs(Folder / "missing" / "New.mini").Succeeded());
+    EXPECT_TRUE(Document.Modified());
+    EXPECT_TRUE(Document.Save().Succeeded());
+    EXPECT_FALSE(Document.Modified());
+
+    TRandom Random(1);
+    Document.Map.AddRegion(Random);
+    EXPECT_TRUE(Document.Modified());
+    EXPECT_TRUE(Document.Open(Archive).Succeeded());
+    EXPECT_FALSE(Document.Modified());
+    Document.Map.AddRegion(Random);
+    EXPECT_TRUE(Document.New(Folder / "New.mini").Succeeded());
+    EXPECT_FALSE(Document.Modified());
+}
+
 TEST_F(ScenarioArchive, AFileIsReplacedOnlyByAFinishedNewArchive)
 {
     const TOutcome Failed = Document.New(Folder / "missing" / "New.mini");
