@@ -22,9 +22,9 @@ void DrawScorePlate(TEngine& Engine, TVec2 Centre, TVec2 Size, float Opacity)
 
 } // namespace
 
-std::optional<TBox> FindMarker(const TCombat& Combat, const TGamePlayer& Player, const THexView& View)
+std::optional<TBox> FindMarker(const TGamePlayer& Player, const THexView& View)
 {
-    if (!Player.Active || !Combat.Map.IsPresent(Player.Origin))
+    if (!Player.Active || Player.Origin == NoPoint)
         return std::nullopt;
     return MarkerBox(View.CellToScreen(Player.Origin));
 }

@@ -20,8 +20,9 @@ inline constexpr int Glass = 2;
 inline constexpr int FirstPortrait = 3;
 } // namespace MarkerFrame
 
-/// Where the player's marker is on the screen; nothing for a player who is not on the board.
-std::optional<TBox> FindMarker(const TCombat& Combat, const TGamePlayer& Player, const THexView& View);
+/// Where the marker on the player's origin is on the screen; nothing for a player who is not in the
+/// combat or has no origin. The cell under it may be gone.
+std::optional<TBox> FindMarker(const TGamePlayer& Player, const THexView& View);
 
 /// The colour of the player's origin, as it changes, mixed with white in 1/256ths.
 TColor OriginTint(const TCombat& Combat, const TGamePlayer& Player, int Whiten);

@@ -28,7 +28,7 @@ void TPlayerOriginArrows::ProcessEvent()
 {
     for (const TGamePlayer& Player : Combat.Players) {
         TArrow& Arrow = Arrows[Player.Slot];
-        const std::optional<TBox> Marker = FindMarker(Combat, Player, Scroll.View());
+        const std::optional<TBox> Marker = FindMarker(Player, Scroll.View());
         if (Marker)
             Aim(Arrow, Round(Marker->Centre()));
         Arrow.Alpha.Follow(Marker && !IsInSight(*Marker) && !IsHovered(Arrow), FadeStep, FadeStep);

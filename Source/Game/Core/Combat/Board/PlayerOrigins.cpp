@@ -21,7 +21,8 @@ TPlayerOrigins::TPlayerOrigins(TEngine& OwnEngine, const TCombat& OwnCombat, con
 void TPlayerOrigins::ForEachMarker(auto Draw) const
 {
     for (const TGamePlayer& Player : Combat.Players)
-        if (const std::optional<TBox> Box = FindMarker(Combat, Player, Scroll.View()))
+        if (const std::optional<TBox> Box = FindMarker(Player, Scroll.View());
+            Box && Combat.Map.IsPresent(Player.Origin))
             Draw(Player, *Box);
 }
 

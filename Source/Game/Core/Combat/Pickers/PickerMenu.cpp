@@ -140,7 +140,7 @@ void TPickerMenu::OfferColorOf(const TPickerIcon* Icon)
 void TPickerMenu::DrawHiddenBand()
 {
     constexpr int Height = 30;
-    DrawBand(Engine, Frame.Height() - Height, Height, NoticeBand, HiddenFade.Eased());
+    DrawBottomBand(Engine, Height, NoticeBand, HiddenFade.Eased());
     Engine.Fonts.ErasBk15.DrawCentred(Canvas, Engine.Phrases.GetText(HiddenPhrase()),
                                       {Frame.Width() / 2, Frame.Height() - 14}, {White, 0xFFA0A0A0},
                                       HiddenFade.Eased());

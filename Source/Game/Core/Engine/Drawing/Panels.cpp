@@ -52,6 +52,13 @@ void DrawBand(TEngine& Engine, float Top, float Height, const TBandColors& Color
     DrawRule(Engine, Top + Height, Colors.BottomLine, Alpha);
 }
 
+void DrawBottomBand(TEngine& Engine, float Height, const TBandColors& Colors, float Alpha)
+{
+    const float Bottom = Engine.Frame.Height();
+    DrawBand(Engine, Bottom - Height, Height, {.Panel = Colors.Panel, .TopLine = Colors.TopLine}, Alpha);
+    DrawRule(Engine, Bottom - 1, Colors.BottomLine, Alpha);
+}
+
 void DrawHeadlineBand(TEngine& Engine, float CentreY, const TBandColors& Colors)
 {
     DrawBand(Engine, CentreY - 24, 48, {.Panel = Colors.Panel, .BottomLine = Colors.BottomLine});

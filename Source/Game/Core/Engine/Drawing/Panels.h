@@ -42,6 +42,10 @@ struct TBandColors {
 
 void DrawBand(TEngine& Engine, float Top, float Height, const TBandColors& Colors, float Alpha = 1);
 
+/// The same along the bottom edge of the screen, where the line under it would be out of sight, so
+/// its bottom line lies on the last row.
+void DrawBottomBand(TEngine& Engine, float Height, const TBandColors& Colors, float Alpha = 1);
+
 /// The 48 pixels high band behind a headline that is centred at that height.
 void DrawHeadlineBand(TEngine& Engine, float CentreY, const TBandColors& Colors);
 

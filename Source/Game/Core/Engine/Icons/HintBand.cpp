@@ -17,7 +17,7 @@ void THintIcon::Render(int Pass)
     const TFrameState& Frame = Engine.Frame;
     const float Height = 24 * EasedAlpha();
     if (Pass == BandPass)
-        DrawBand(Engine, Frame.Height() - Height, Height, HintBand, EasedAlpha());
+        DrawBottomBand(Engine, Height, HintBand, EasedAlpha());
     if (Pass == TextPass) {
         const bool Fits = Engine.Fonts.ErasBk15.Width(Text) <= Frame.Width() - 64;
         const TFont& Font = Fits ? Engine.Fonts.ErasBk15 : Engine.Fonts.ErasBk12;

@@ -71,5 +71,16 @@ TEST_F(CombatCamera, ArrowsPointToTheOriginsOutOfSight)
     EXPECT_TRUE(Arrow(3).Alpha.IsZero());
 }
 
+TEST_F(CombatCamera, AnArrowNeedsAnOriginButNotTheCellOnIt)
+{
+    Combat().Map.GetCell(Combat().Players[1].Origin)->Present = false;
+    Combat().Players[3].Origin = NoPoint;
+    Tick(32);
+    const auto& Arrows = Game().OriginArrows;
+    EXPECT_TRUE(Arrows.ArrowOf(1).Alpha.IsFull());
+    EXPECT_EQ(Arrows.ArrowOf(1).Position.X, 760);
+    EXPECT_TRUE(Arrows.ArrowOf(3).Alpha.IsZero());
+}
+
 } // namespace
 } // namespace Game

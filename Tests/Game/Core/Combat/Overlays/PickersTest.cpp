@@ -131,6 +131,9 @@ TEST_F(MousePickers, AHiddenPickerReturnsOnAClickAndLeavesNoBandWhenTheTurnIsSki
     EXPECT_TRUE(Frame().PickerHidden);
     EXPECT_THAT(Colors().Icons(), testing::IsEmpty());
     AddToGallery("Combat/PickerHidden");
+    const TPixmap& Screen = Paint();
+    const int Bottom = Frame().Height() - 1;
+    EXPECT_LT(RedOf(Screen[{5, Bottom}]) + 20, RedOf(Screen[{5, Bottom - 1}])) << "no dark line on the last row";
     Click(Frame().Centre());
 
     OpenSpellPicker();
