@@ -7,7 +7,7 @@
 int main(int ArgumentCount, char** Arguments)
 {
     const QApplication Application(ArgumentCount, Arguments);
-    QApplication::setApplicationName("Gloam Rampart - Settings");
+    QApplication::setApplicationName("Miravel Tides - Settings");
     ApplyLook();
 
     const TPath ProgramFolder = FindProgramFolder();

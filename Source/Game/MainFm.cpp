@@ -114,7 +114,8 @@ void TMainForm::TimerTick()
 {
     Game.TimerTick();
 
-    // Only where there is text to type: elsewhere an input method would take the keys that play the game.
+    // Only where there is text to type: elsewhere an input method, or the keypad taken as editing keys, would
+    // take the keys that play the game.
     const TGameMode Mode = Game.Engine.Frame.GameMode;
     SetComposing(Mode == ModeWizardSetup || Mode == ModeSaveGame);
 }

@@ -137,7 +137,8 @@ void TCanvasWidget::keyPressEvent(QKeyEvent* Event)
 {
     if (!OnKeyDown)
         return QWidget::keyPressEvent(Event);
-    if (const int VirtualKey = VirtualKeyOf(*Event))
+    const TKeypadUse Keypad = testAttribute(Qt::WA_InputMethodEnabled) ? TKeypadUse::Typing : TKeypadUse::Playing;
+    if (const int VirtualKey = VirtualKeyOf(*Event, Keypad))
         OnKeyDown(VirtualKey, Event->modifiers().testFlag(Qt::ControlModifier));
     // A shortcut types nothing, though Qt gives it a text.
     if (!Event->modifiers().testFlag(Qt::ControlModifier))

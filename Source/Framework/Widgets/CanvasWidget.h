@@ -43,7 +43,8 @@ public:
     /// The last frame drawn, opaque and at `FrameSize`; empty before the first.
     TPixmap ReadFrame();
 
-    /// While this is on, dead keys and input methods compose characters, and keep the keys they use for that.
+    /// While this is on, dead keys and input methods compose characters, and keep the keys they use for that,
+    /// and the keypad's keys with NumLock off are the editing keys marked on them.
     void SetComposing(bool On);
 
     /// How long until the display can show another frame.

@@ -91,13 +91,16 @@ int TypingKeyOf(const QKeyEvent& Event)
 
 } // namespace
 
-int VirtualKeyOf(const QKeyEvent& Event)
+int VirtualKeyOf(const QKeyEvent& Event, TKeypadUse Use)
 {
-    if (Event.modifiers().testFlag(Qt::KeypadModifier)) {
+    const int Named = LookUp(NamedKeys, Event.key());
+    // The keypad reports a named key, such as Home, only while NumLock is off; its Enter is Enter either way.
+    const bool IsEditing = Use == TKeypadUse::Typing && Named != Key::None;
+    if (Event.modifiers().testFlag(Qt::KeypadModifier) && !IsEditing) {
         if (const int OnKeypad = KeypadKeyOf(Event.key()))
             return OnKeypad;
     }
-    if (const int Named = LookUp(NamedKeys, Event.key()))
+    if (Named)
         return Named;
     if (Event.key() >= Qt::Key_F1 && Event.key() <= Qt::Key_F24)
         return Key::Function(Event.key() - Qt::Key_F1 + 1);

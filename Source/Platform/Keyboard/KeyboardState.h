@@ -4,8 +4,8 @@
 
 #include <bitset>
 
-/// Which keys are held right now. The NumLock flag is the program's own: keypad keys always arrive
-/// as keypad keys, so the user's real NumLock never has to be touched.
+/// Which keys are held right now. The NumLock flag is the program's own: in play keypad keys arrive
+/// as keypad keys whatever NumLock says, so the user's real NumLock never has to be touched.
 class TKeyboardState {
 public:
     bool IsKeyDown(int VirtualKey) const;

@@ -180,6 +180,28 @@ TEST_F(Devices, WidgetReportsKeysAndCharacters)
     EXPECT_EQ(Typed, U"aéë");
 }
 
+TEST_F(Devices, KeypadEditsWhereTextIsTypedAndNumLockIsOff)
+{
+    TCanvasWidget Widget({.Hardware = false});
+    std::vector<int> Keys;
+    std::u32string Typed;
+    Widget.OnKeyDown = [&](int VirtualKey, bool) { Keys.push_back(VirtualKey); };
+    Widget.OnKeyPress = [&](char32_t Character) { Typed += Character; };
+    // As the keypad reports itself: with NumLock off as the key marked below the digit, typing nothing.
+    const auto Press = [&](int QtKey, const QString& Text = {}) {
+        QKeyEvent Event(QEvent::KeyPress, QtKey, Qt::KeypadModifier, Text);
+        QApplication::sendEvent(&Widget, &Event);
+    };
+    Press(Qt::Key_Home);
+    Widget.SetComposing(true);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_7, "7");
+    Press(Qt::Key_Asterisk, "*");
+    EXPECT_EQ(Keys, (std::vector{Key::Keypad(7), Key::Home, Key::Delete, Key::Keypad(7), Key::KeypadMultiply}));
+    EXPECT_EQ(Typed, U"7*");
+}
+
 TEST_F(Devices, FrameLoopIsNotEnteredTwiceAndStops)
 {
     TCanvasWidget Widget({.Hardware = false});
