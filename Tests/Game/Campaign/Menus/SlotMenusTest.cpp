@@ -111,6 +111,36 @@ TEST_F(SlotMenus, EveryWayBackLeavesAChosenSlotAlone)
     EXPECT_EQ(TitleIn(0), "Kept");
 }
 
+TEST_F(SlotMenus, TheButtonsComeInAsImprintsAndOnlyTheWayBackLightsUp)
+{
+    const std::pair<TMainMenuEntry, TMenuScreen*> Menus[] = {{TMainMenuEntry::Save, &Game().SaveGameMenu},
+                                                             {TMainMenuEntry::Load, &Game().LoadGameMenu}};
+    for (const auto& [Entry, Menu] : Menus) {
+        ChooseMainMenuEntry(*this, Entry);
+        Tick();
+        const std::vector<TMenuHexButton*> Buttons = Menu->Icons().ChildrenOf<TMenuHexButton>();
+        ASSERT_EQ(Buttons.size(), 2u);
+        for (int Seen = 0, Ticks = 0; Seen < 2; ++Ticks) {
+            ASSERT_LT(Ticks, 100);
+            Tick();
+            for (const TMenuHexButton* Button : Buttons)
+                if (Button->Alpha > 0 && Button->Alpha < 0.05f) {
+                    EXPECT_LT(Button->SymbolShown(), 0.1f) << static_cast<int>(Button->Kind);
+                    ++Seen;
+                }
+        }
+        Tick(4);
+        AddToGallery(Entry == TMainMenuEntry::Save ? "SaveMenuButtonsComingIn" : "LoadMenuButtonsComingIn");
+
+        Tick(Settling);
+        for (const TMenuHexButton* Button : Buttons)
+            EXPECT_EQ(Button->SymbolShown(), Button->Kind == TMenuSymbol::Back ? 1 : 0)
+                << static_cast<int>(Button->Kind);
+        PressKey(Key::Escape);
+        ASSERT_TRUE(TickUntilMode(ModeMainMenu, 100));
+    }
+}
+
 TEST_F(SlotMenus, AFailedSaveSaysSoAndCanBeTriedAgain)
 {
     const TPath Obstacle = SlotPath(0).parent_path();

@@ -34,8 +34,9 @@ void TSlotMenu::BuildSurround(std::string_view TitleKey, TMenuSymbol Action, con
     Campaign.Saves.Slots.Refresh();
     AddIcon<TTextIcon>(Root, TitleOrder, 0, Engine.Phrases.GetText(TitleKey), Engine.Fonts.ErasBd25,
                        TGradient{0xFFDFFF52, 0xFF32794A}, TextPass);
-    AddIcon<TMenuHexButton>(Root, ButtonsDrawOrder, 68, TMenuSymbol::Back);
-    AddIcon<TMenuHexButton>(Root, ButtonsDrawOrder + 1, 76, Action);
+    constexpr THexLook ButtonLook{.SymbolFadesIn = true};
+    AddIcon<TMenuHexButton>(Root, ButtonsDrawOrder, 68, TMenuSymbol::Back, ButtonLook);
+    AddIcon<TMenuHexButton>(Root, ButtonsDrawOrder + 1, 76, Action, ButtonLook);
     Engine.Play(Opening);
 }
 

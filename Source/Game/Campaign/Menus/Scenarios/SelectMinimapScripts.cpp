@@ -60,10 +60,10 @@ float TSelectMinimapIcon::Opacity() const
     return EasedAlpha() * Breathe(Engine.Frame, ListIndex, 0.006812f);
 }
 
-TNavigateIcon::TNavigateIcon(TEngine& OwnEngine, TMenuSymbol OwnKind) : TMenuHexButton(OwnEngine, OwnKind)
+TNavigateIcon::TNavigateIcon(TEngine& OwnEngine, TMenuSymbol OwnKind)
+    : TMenuHexButton(OwnEngine, OwnKind, {.SymbolFadesIn = true})
 {
     Hover = PromptHover(16);
-    EnableFade = {};
 }
 
 } // namespace Game

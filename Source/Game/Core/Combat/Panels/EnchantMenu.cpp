@@ -80,7 +80,8 @@ void TEnchantMenu::RenderEvent()
 
 void TEnchantMenu::Synchronise()
 {
-    std::vector<TEnchantIcon*> Unseen = Icons();
+    // An icon that is fading out still stands for its entry, which gets a new one only once it has gone.
+    std::vector<TEnchantIcon*> Unseen = Root.DrawnChildrenOf<TEnchantIcon>();
     int Delay = 0;
     for (const TEnchantment& Entry : Combat.Enchantments) {
         const bool Lasts = Entry.TurnsLeft == UntilRemoved || Entry.TurnsLeft > 1;
@@ -96,6 +97,7 @@ void TEnchantMenu::Synchronise()
             Delay += TicksApart;
         }
     }
+    std::erase_if(Unseen, &TEnchantIcon::IsClosing);
     CloseOneByOne(Unseen);
 }
 

@@ -41,6 +41,10 @@ void TPickerIcon::CastClose()
 
 void TPickerIcon::Animate()
 {
+    // Until its delay has run out an icon stays as it is, so that one that is about to fade out does not
+    // swell under the cursor nor chime.
+    if (Delay > 0)
+        return;
     if (Alpha > 0 && !Cast)
         FadeStep = NormalFadeStep;
     Size = Lerp(EasedAlpha() * Lerp(Look.RestSize, Look.FocusSize, FollowAttention()), CastSize, Flight());

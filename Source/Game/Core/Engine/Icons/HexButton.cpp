@@ -33,6 +33,9 @@ float THexButton::Opacity() const
 
 void THexButton::Animate()
 {
+    // Like the fade, all else waits for the delay to run out, so that a symbol comes out where it is seen.
+    if (Delay > 0)
+        return;
     const bool Hovered = HitTest();
     Hover.Update(Engine, Hovered && Look.Chimes, Hovered || Selected);
     SelectFade.Follow(Selected, 16, 8);
@@ -61,9 +64,11 @@ TColor THexButton::Shaded(int Dimming, int Paling) const
     return Look.PalesWhenSelected ? MixColors(Color, White, SelectFade.Value / Paling) : Color;
 }
 
-TMenuHexButton::TMenuHexButton(TEngine& OwnEngine, TMenuSymbol OwnKind)
-    : THexButton(OwnEngine, {.PulseKey = static_cast<int>(OwnKind)}), Kind(OwnKind)
-{}
+TMenuHexButton::TMenuHexButton(TEngine& OwnEngine, TMenuSymbol OwnKind, THexLook OwnLook)
+    : THexButton(OwnEngine, OwnLook), Kind(OwnKind)
+{
+    Look.PulseKey = static_cast<int>(OwnKind);
+}
 
 void TMenuHexButton::DrawPicture(int Pass)
 {

@@ -20,16 +20,24 @@ struct THexLook {
     bool Chimes = true;
     int EnableRise = 16;
     int HighlightPass = 3;
+
+    /// The symbol starts as an imprint and comes out as the button appears.
+    bool SymbolFadesIn = false;
 };
 
 /// The 54 x 61 glass hexagon of the menus: a glow in pass 0, the body in pass 1, what a subclass
 /// shows on it in passes 2 and 3, and a highlight on top.
 class THexButton : public TFadingIcon {
 public:
-    THexButton(TEngine& OwnEngine, const THexLook& OwnLook) : TFadingIcon(OwnEngine), Look(OwnLook) {}
+    THexButton(TEngine& OwnEngine, const THexLook& OwnLook)
+        : TFadingIcon(OwnEngine), Look(OwnLook), EnableFade{OwnLook.SymbolFadesIn ? 0 : TLevel::Full}
+    {}
 
     /// A disabled button is never hit.
     bool HitTest() const override;
+
+    /// How far the symbol has come out of its imprint, 0..1.
+    float SymbolShown() const { return EnableFade.Fraction(); }
 
     bool Selected = false;
     bool Enabled = true;
@@ -59,7 +67,7 @@ protected:
     THexLook Look;
     THover Hover;
     TLevel SelectFade;
-    TLevel EnableFade{TLevel::Full};
+    TLevel EnableFade;
 
 private:
     void Render(int Pass) override;
@@ -69,10 +77,10 @@ private:
 /// The symbols of the menus' plain buttons, as their sheet has them.
 enum class TMenuSymbol { Back, PreviousPage, NextPage, Screenshot, MainMenu, Rankings, Save, Load };
 
-/// A hexagon button with one of the menus' symbols.
+/// A hexagon button with one of the menus' symbols, which also sets the beat of its pulse.
 class TMenuHexButton : public THexButton {
 public:
-    TMenuHexButton(TEngine& OwnEngine, TMenuSymbol OwnKind);
+    TMenuHexButton(TEngine& OwnEngine, TMenuSymbol OwnKind, THexLook OwnLook = {});
 
     const TMenuSymbol Kind;
 

@@ -78,6 +78,25 @@ TEST_F(CombatPanels, EnchantmentsShowForAWhileAndAsLongAsTheyArePointedAt)
     EXPECT_EQ(Panel().Icons().size(), 2u) << "Without a human the panel stays.";
 }
 
+TEST_F(CombatPanels, AnEnchantmentAddedWhileThePanelClosesLeavesOneIconForEachEntry)
+{
+    Enchant("GemLock", 0);
+    Enchant("Freeze", 1, 5);
+    ASSERT_TRUE(TickUntil([&] { return Panel().Icons().size() == 2; }));
+    ASSERT_TRUE(TickUntil([&] { return Panel().Icons().empty(); }));
+    Tick(10);
+
+    Enchant("EquityGrowth", 2, 4);
+    Tick();
+    EXPECT_EQ(Panel().Icons().size(), 1u) << "The two that are fading out are still shown.";
+    AddToGallery("Combat/EnchantmentAddedWhileClosing");
+
+    Tick(60);
+    ASSERT_EQ(Panel().Icons().size(), 3u);
+    for (const TEnchantment& Entry : Combat().Enchantments)
+        EXPECT_EQ(std::ranges::count_if(Panel().Icons(), [&](const auto* Icon) { return Icon->StandsFor(Entry); }), 1);
+}
+
 TEST_F(CombatPanels, OverlappingCastsTakeTheLowestFreeRowAndSoundInTheirColor)
 {
     TSpellCasting& Casts = Game().SpellCasting;

@@ -99,6 +99,23 @@ TEST_F(MousePickers, OneSpellATurnIsPaidForAndAnnounced)
     AddToGallery("Combat/SpellsGreyed");
 }
 
+TEST_F(MousePickers, AnIconWaitingToCloseNeitherSwellsNorChimes)
+{
+    Await(Colors());
+    const TPickerIcon& Last = *Colors().Icons().back();
+    ClickOn(IconOf(Colors(), Hide));
+    ASSERT_TRUE(Last.IsClosing());
+    ASSERT_GT(Last.Delay, 3);
+
+    const float Size = Last.Size;
+    const int Chimes = TimesPlayed("ItemFocus.ogg");
+    MoveMouse(Last.Position);
+    Tick(3);
+    EXPECT_EQ(Last.Alpha, 1);
+    EXPECT_EQ(Last.Size, Size);
+    EXPECT_EQ(TimesPlayed("ItemFocus.ogg"), Chimes);
+}
+
 TEST_F(MousePickers, TheRingStaysWhereThePlayerTurnedIt)
 {
     Resize({1920, 1080});
