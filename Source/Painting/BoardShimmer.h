@@ -25,6 +25,14 @@ public:
         Sparkles.Reset(Cells.Size(), Random);
     }
 
+    /// A quake or a bridge has moved: the two cells take their animations along.
+    void SwapCells(TPoint A, TPoint B)
+    {
+        Pulses.SwapCells(A, B);
+        Glints.SwapCells(A, B);
+        Sparkles.SwapCells(A, B);
+    }
+
     /// Once a tick.
     template <class TCells>
     void Update(const TCells& Cells)

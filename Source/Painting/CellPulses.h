@@ -7,6 +7,7 @@
 class TCellPulses {
 public:
     void Reset(TPoint GridSize, TRandom& Random);
+    void SwapCells(TPoint A, TPoint B) { std::swap(Rhythms[A], Rhythms[B]); }
 
     /// Between 0.25 and 0.75.
     float CellPulse(TPoint Pos, int FrameCounter) const;

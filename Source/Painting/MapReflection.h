@@ -20,6 +20,8 @@ public:
     /// Starts the cell's wait for its next glint at a random point, or with `KeepPhase` at the beginning.
     void ResetCell(TPoint Pos, const TMapCell& Cell, bool KeepPhase = false);
 
+    void SwapCells(TPoint A, TPoint B) { std::swap(Glints[A], Glints[B]); }
+
     template <class TCells>
     void Update(const TCells& Cells)
     {

@@ -9,6 +9,7 @@ inline constexpr float SparkleAlpha = 140;
 class TMapSpeculars {
 public:
     void Reset(TPoint GridSize, TRandom& Random);
+    void SwapCells(TPoint A, TPoint B) { std::swap(Sparkles[A], Sparkles[B]); }
     void UpdateSparklePhases() { ++Ticks; }
 
     /// `Strength` is asked about present cells only.
