@@ -33,6 +33,15 @@ public:
         Sparkles.SwapCells(A, B);
     }
 
+    /// The same for a move of the whole map. `Cells` are the cells after it.
+    template <class TCells>
+    void Displace(const TDisplacement& Move, const TCells& Cells)
+    {
+        Pulses.Displace(Move, Random);
+        Glints.Displace(Move, Cells);
+        Sparkles.Displace(Move, Random);
+    }
+
     /// Once a tick.
     template <class TCells>
     void Update(const TCells& Cells)

@@ -135,6 +135,11 @@ TEST_F(Painting, ACellTakesItsGlintSparkleAndPulseAlongWhenItMoves)
 
     Shimmer.SwapCells({0, 0}, {2, 0});
     EXPECT_EQ(Looks(), (std::vector{Glinting[2], Glinting[1], Glinting[0]}));
+
+    const TDisplacement Right = PlanDisplacement(TDisplaceCommand::MoveCellsRight, Cells.Size(), {});
+    Cells = Right.Apply(Cells, [](TPoint) { return TMapCell{}; });
+    Shimmer.Displace(Right, Cells);
+    EXPECT_EQ(Looks(), (std::vector{Glinting[2], Glinting[2], Glinting[1]})) << "the cell left behind keeps its own";
 }
 
 TEST_F(Painting, TheCursorCrossFadesDimsAndTurnsAboutItsTip)
