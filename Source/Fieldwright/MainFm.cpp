@@ -3,6 +3,7 @@
 #include "Editing/ColoredList.h"
 #include "Editing/Prompts.h"
 #include "Fieldwright/FloorFm.h"
+#include "Fieldwright/Model/DisplaceUtils.h"
 #include "Fieldwright/PropertyFm.h"
 #include "Platform/Desktop/Launcher.h"
 
@@ -117,8 +118,11 @@ bool TMainForm::MenuSaveAsClick()
 void TMainForm::PropertyButtonClick()
 {
     TPropertyForm Form(*this, Document.Map);
-    if (Form.Ask())
-        Form.ApplyTo(Document.Map);
+    if (!Form.Ask())
+        return;
+    Form.ApplyTo(Document.Map);
+    if (Form.MapSize() != Document.Map.Cells.Size())
+        Drawing.Follow(ResizeMap(Document.Map, Form.MapSize()));
 }
 
 void TMainForm::PlayButtonClick()

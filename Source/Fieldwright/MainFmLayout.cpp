@@ -179,7 +179,8 @@ QWidget* TMainForm::NewDisplacementGroup()
     QToolButton* MapClearButton =
         NewToolButton({"MapClearButton", EditorIcon("MapClear"), "Clear the map with empty cells."},
                       [this] { MapClearButtonClick(); });
-    return NewDisplaceGroup([this](TDisplaceCommand Command) { DisplaceMap(Document.Map, Command); }, {MapClearButton});
+    return NewDisplaceGroup([this](TDisplaceCommand Command) { Drawing.Follow(DisplaceMap(Document.Map, Command)); },
+                            {MapClearButton});
 }
 
 } // namespace Fieldwright

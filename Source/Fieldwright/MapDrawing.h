@@ -22,6 +22,9 @@ public:
     void ProcessTick() override;
     void Draw(TCanvas& Canvas, const THexView& View, int FrameCounter) override;
 
+    /// The cells have been moved; their glints, sparkles and pulses go with them.
+    void Follow(const TDisplacement& Move) { Shimmer.Displace(Move, Map.Cells); }
+
 private:
     void FollowMapSize();
     TColor FloorColor(const TMapCell& Cell) const;

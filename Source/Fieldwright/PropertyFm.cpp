@@ -1,6 +1,6 @@
 #include "Fieldwright/PropertyFm.h"
 
-#include "Fieldwright/Model/DisplaceUtils.h"
+#include "Fieldwright/Model/GameMap.h"
 
 #include <QSpinBox>
 
@@ -29,8 +29,6 @@ void TPropertyForm::ApplyTo(TGameMap& Map) const
     Map.RandomGems = GemsEdit->value();
     Map.BombStrength = BombEdit->value();
     Map.DynamiteStrength = DynamiteEdit->value();
-    if (MapSize() != Map.Cells.Size())
-        ResizeMap(Map, MapSize());
 }
 
 } // namespace Fieldwright

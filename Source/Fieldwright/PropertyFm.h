@@ -13,6 +13,7 @@ class TPropertyForm : public TNewMapForm {
 public:
     TPropertyForm(QWidget& Parent, const TCombatMap& Map);
 
+    /// All but the size, since a new size moves the cells and what is kept beside them.
     void ApplyTo(TGameMap& Map) const;
 
 private:

@@ -25,6 +25,23 @@ public:
         Sparkles.Reset(Cells.Size(), Random);
     }
 
+    /// A quake or a bridge has moved: the two cells take their animations along.
+    void SwapCells(TPoint A, TPoint B)
+    {
+        Pulses.SwapCells(A, B);
+        Glints.SwapCells(A, B);
+        Sparkles.SwapCells(A, B);
+    }
+
+    /// The same for a move of the whole map. `Cells` are the cells after it.
+    template <class TCells>
+    void Displace(const TDisplacement& Move, const TCells& Cells)
+    {
+        Pulses.Displace(Move, Random);
+        Glints.Displace(Move, Cells);
+        Sparkles.Displace(Move, Random);
+    }
+
     /// Once a tick.
     template <class TCells>
     void Update(const TCells& Cells)

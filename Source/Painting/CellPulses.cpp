@@ -6,7 +6,12 @@ void TCellPulses::Reset(TPoint GridSize, TRandom& Random)
 {
     Rhythms = TGrid<TRhythm>(GridSize);
     for (TRhythm& Rhythm : Rhythms)
-        Rhythm = {Random(65536), Random() * 0.4f + 0.6f};
+        Rhythm = RandomRhythm(Random);
+}
+
+void TCellPulses::Displace(const TDisplacement& Move, TRandom& Random)
+{
+    Rhythms = Move.ApplyOver(Rhythms, [&](TPoint) { return RandomRhythm(Random); });
 }
 
 float TCellPulses::CellPulse(TPoint Pos, int FrameCounter) const

@@ -26,15 +26,16 @@ bool Suits(const TSweep& Sweep, TCellKind Kind)
 
 } // namespace
 
-void TMapReflection::ResetCell(TPoint Pos, const TMapCell& Cell, bool KeepPhase)
+TGlint TMapReflection::NewGlint(const TMapCell& Cell, bool KeepPhase)
 {
-    TGlint& Glint = Glints[Pos] = {};
+    TGlint Glint;
     const float Seconds = 8 + 7 * Random();
     Glint.IsQuick = Random.Chance(0.5);
     Glint.Speed = (Random() + 1) * (Glint.IsQuick ? 0.015f : 0.0075f);
     Glint.Period = Round(Seconds * TicksPerSecond) / (Cell.Kind == TCellKind::SlotCentre ? 2 : 1);
     if (!KeepPhase)
         Glint.Timer = Random(Glint.Period);
+    return Glint;
 }
 
 void TMapReflection::Draw(const TBoardPainter& Painter, const TCellStrength& SlotStrength) const

@@ -18,7 +18,19 @@ public:
     }
 
     /// Starts the cell's wait for its next glint at a random point, or with `KeepPhase` at the beginning.
-    void ResetCell(TPoint Pos, const TMapCell& Cell, bool KeepPhase = false);
+    void ResetCell(TPoint Pos, const TMapCell& Cell, bool KeepPhase = false)
+    {
+        Glints[Pos] = NewGlint(Cell, KeepPhase);
+    }
+
+    void SwapCells(TPoint A, TPoint B) { std::swap(Glints[A], Glints[B]); }
+
+    /// `Cells` are the cells after the move.
+    template <class TCells>
+    void Displace(const TDisplacement& Move, const TCells& Cells)
+    {
+        Glints = Move.ApplyOver(Glints, [&](TPoint Pos) { return NewGlint(Cells[Pos], false); });
+    }
 
     template <class TCells>
     void Update(const TCells& Cells)
@@ -32,6 +44,8 @@ public:
     void Draw(const TBoardPainter& Painter, const TCellStrength& SlotStrength = {}) const;
 
 private:
+    TGlint NewGlint(const TMapCell& Cell, bool KeepPhase);
+
     TRandom& Random;
     TGrid<TGlint> Glints;
 };

@@ -13,7 +13,12 @@ void TMapSpeculars::Reset(TPoint GridSize, TRandom& Random)
 {
     Sparkles = TGrid<TSparkle>(GridSize);
     for (TSparkle& Sparkle : Sparkles)
-        Sparkle = {Random(2), Random(65536), Random(5) + 6};
+        Sparkle = RandomSparkle(Random);
+}
+
+void TMapSpeculars::Displace(const TDisplacement& Move, TRandom& Random)
+{
+    Sparkles = Move.ApplyOver(Sparkles, [&](TPoint) { return RandomSparkle(Random); });
 }
 
 void TMapSpeculars::Draw(const TBoardPainter& Painter, const TCellStrength& Strength) const

@@ -9,6 +9,8 @@ inline constexpr float SparkleAlpha = 140;
 class TMapSpeculars {
 public:
     void Reset(TPoint GridSize, TRandom& Random);
+    void SwapCells(TPoint A, TPoint B) { std::swap(Sparkles[A], Sparkles[B]); }
+    void Displace(const TDisplacement& Move, TRandom& Random);
     void UpdateSparklePhases() { ++Ticks; }
 
     /// `Strength` is asked about present cells only.
@@ -20,6 +22,8 @@ private:
         int StartPhase = 0;
         int Speed = 0;
     };
+
+    static TSparkle RandomSparkle(TRandom& Random) { return {Random(2), Random(65536), Random(5) + 6}; }
 
     void DrawSparkle(const TBoardPainter& Painter, const TShownCell& Shown, float Strength) const;
 

@@ -185,6 +185,26 @@ TEST_F(MapEditor, DisplacementButtonsDoWhatTheirHintsSay)
     EXPECT_TRUE(Map().Origins.empty());
 }
 
+TEST_F(MapEditor, MovedCellsTakeTheirSparklesAlong)
+{
+    LaunchOnBlueMap({6, 1});
+    ShowPage(TToolPage::Utility);
+    TCanvasPanel& Panel = Form->CanvasPanel();
+    const auto Middles = [&] {
+        Panel.RenderFrame();
+        const TPixmap Frame = Panel.ReadFrame();
+        std::vector<TColor> Colors;
+        for (const TPoint Cell : Map().Cells.Positions())
+            Colors.push_back(Frame[Panel.View().CellToScreen(Cell) + Panel.View().Layout.Centre]);
+        return Colors;
+    };
+
+    const std::vector<TColor> Before = Middles();
+    Use({"MoveRightButton"});
+    const std::vector<TColor> After = Middles();
+    EXPECT_EQ(std::vector(After.begin() + 1, After.end()), std::vector(Before.begin(), Before.end() - 1));
+}
+
 TEST_F(MapEditor, ANewMapIsDescribedSavedAndPlayed)
 {
     LaunchOnBlueMap({2, 2});

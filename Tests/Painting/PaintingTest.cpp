@@ -109,6 +109,39 @@ TEST_F(Painting, ASlotGlintsAboutTwiceAsOftenAsACellAndItsRingNever)
     EXPECT_NEAR(Sweeps[2], 183, 10);
 }
 
+TEST_F(Painting, ACellTakesItsGlintSparkleAndPulseAlongWhenItMoves)
+{
+    using TLook = std::tuple<float, std::vector<std::tuple<const TTexture*, TVec2, TColor>>>;
+    const auto Looks = [&] {
+        const TBoardPainter Painter(Log, Images, View, Cells, Shimmer.Pulses, 0);
+        Log.Shapes.clear();
+        Shimmer.Sparkles.Draw(Painter);
+        Shimmer.Glints.Draw(Painter);
+        std::vector<TLook> Found(3);
+        for (const TShownCell& Shown : Painter.PresentCells) {
+            auto& [Pulse, Shapes] = Found[Shown.Pos.X];
+            Pulse = Painter.CellPulse(Shown);
+            for (const TPrimitive& Shape : Log.Shapes)
+                if (Shape.Quad.Corners[0] == TVec2(Shown.Screen))
+                    Shapes.emplace_back(Shape.Texture, Shape.Source.Corners[0], Shape.Tints.Corners[0]);
+        }
+        return Found;
+    };
+    Shimmer.Reset(Cells);
+    for (int Tick = 0; Tick < 1000 && get<1>(Looks()[0]).size() < 2; ++Tick)
+        Shimmer.Update(Cells);
+    const std::vector<TLook> Glinting = Looks();
+    ASSERT_EQ(get<1>(Glinting[0]).size(), 2u) << "a sparkle and a glint";
+
+    Shimmer.SwapCells({0, 0}, {2, 0});
+    EXPECT_EQ(Looks(), (std::vector{Glinting[2], Glinting[1], Glinting[0]}));
+
+    const TDisplacement Right = PlanDisplacement(TDisplaceCommand::MoveCellsRight, Cells.Size(), {});
+    Cells = Right.Apply(Cells, [](TPoint) { return TMapCell{}; });
+    Shimmer.Displace(Right, Cells);
+    EXPECT_EQ(Looks(), (std::vector{Glinting[2], Glinting[2], Glinting[1]})) << "the cell left behind keeps its own";
+}
+
 TEST_F(Painting, TheCursorCrossFadesDimsAndTurnsAboutItsTip)
 {
     TMouseCursor Cursor;

@@ -22,18 +22,21 @@ std::optional<TCellRange> MapBoundingBox(const TGameMap& Map)
     return BoundingBox(Map.Cells, [](const TMapCell& Cell) { return Cell.Present; });
 }
 
-void DisplaceMap(TGameMap& Map, TDisplaceCommand Command)
+TDisplacement DisplaceMap(TGameMap& Map, TDisplaceCommand Command)
 {
     const TDisplacement Move = PlanDisplacement(Command, Map.Cells.Size(), MapBoundingBox(Map));
     Map.Cells = Move.Apply(Map.Cells, [&](TPoint Pos) { return VacatedCell(Map, Command, Pos); });
     for (TMapOrigin& Origin : Map.Origins)
         if (Origin.Pos.X != NoCoordinate && Origin.Pos.Y != NoCoordinate)
             Origin.Pos = Move.Target(Origin.Pos);
+    return Move;
 }
 
-void ResizeMap(TGameMap& Map, TPoint NewSize)
+TDisplacement ResizeMap(TGameMap& Map, TPoint NewSize)
 {
-    Map.Cells = TDisplacement{{0, 0}, NewSize}.Apply(Map.Cells, [&](TPoint) { return Map.NewAbsentCell(); });
+    const TDisplacement Move{{0, 0}, NewSize};
+    Map.Cells = Move.Apply(Map.Cells, [&](TPoint) { return Map.NewAbsentCell(); });
+    return Move;
 }
 
 } // namespace Fieldwright

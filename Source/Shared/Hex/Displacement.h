@@ -42,6 +42,17 @@ struct TDisplacement {
         }
         return Result;
     }
+
+    /// The same for what is kept beside the cells: a position into which no cell moves keeps what it
+    /// had, and one that is new to the grid takes `Fresh(Pos)`.
+    template <class TCell, class TFresh>
+    TGrid<TCell> ApplyOver(const TGrid<TCell>& Cells, TFresh Fresh) const
+    {
+        return Apply(Cells, [&](TPoint Pos) {
+            const TCell* Kept = Cells.Find(Pos);
+            return Kept ? *Kept : Fresh(Pos);
+        });
+    }
 };
 
 /// The smallest range that holds every cell for which `IsContent` is true; nothing when there is none.

@@ -154,5 +154,20 @@ TEST(Bridge, SlidesAlongWallsOnlyAndGivesWayWhenTwoWantOneGap)
     }
 }
 
+TEST(Bridge, ThatHasComeBesideALargeSlotOutlastsTheFlashThatTakesIt)
+{
+    const TPoint Slot[] = {{2, 0}, {3, 0}, {2, 1}};
+    TTextCombat Game("2 0 0s 0 / 1r # 0 0 / 1A 1 3 3");
+    for (const TPoint Ring : std::span(Slot).subspan(1))
+        Game.Map.Cells[Ring].Kind = TCellKind::SlotRing;
+    TMapBridges(Game.Combat).MoveBridges();
+    ASSERT_EQ(Game.Picture(), "2 0 0s 0 / # 1r 0 0 / 1 1 3 3");
+
+    Game.Move(0);
+    EXPECT_EQ(Game.Count(TArtifactKind::Bridge), 1);
+    for (const TPoint Pos : Slot)
+        EXPECT_TRUE(Game.Map.Cells[Pos].IsBare()) << Pos.X << ", " << Pos.Y;
+}
+
 } // namespace
 } // namespace Game

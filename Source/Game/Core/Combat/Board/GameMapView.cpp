@@ -74,6 +74,14 @@ void TGameMapView::BoardReset()
     Effects.Clear();
 }
 
+void TGameMapView::CellsSwapped(TPoint A, TPoint B)
+{
+    Shimmer.SwapCells(A, B);
+    Drawing.SwapCells(A, B);
+    MapCascade.SwapCells(A, B);
+    SpellCascade.SwapCells(A, B);
+}
+
 void TGameMapView::WaveReachedCell(TPoint Pos, TMatchEffect Effect)
 {
     const TEffectPlace Place = PlaceOf(CellBox(CellCorner(Pos)));

@@ -19,7 +19,7 @@ private:
     void RenderEvent();
 
     void BoardReset() override;
-    void CellsSwapped(TPoint A, TPoint B) override { Drawing.SwapCells(A, B); }
+    void CellsSwapped(TPoint A, TPoint B) override;
     void WaveReachedCell(TPoint Pos, TMatchEffect Effect) override;
     void CellScrambled(TPoint) override { Drawing.KeepOverlayVisible(); }
     void FlashSpread(TPoint Pos) override;
@@ -51,9 +51,9 @@ private:
     const TGrid<TBoardCell>& Cells;
     const TMapScroll& Scroll;
     TCombatEvents& CombatEvents;
-    TBoardShimmer Shimmer{Engine.Random};
 
 public:
+    TBoardShimmer Shimmer{Engine.Random};
     TMapDrawing Drawing{Cells, Shimmer};
     TScriptObject Effects{Engine};
     TMapCascade MapCascade{Cells, Engine.Random};

@@ -37,6 +37,8 @@ public:
     void Reset();
     /// Nothing happens on a cell that a ripple is passing or has just passed.
     void Start(TPoint Pos, TColor Color);
+    /// A quake or a bridge has moved: the ripple goes with each of the two cells.
+    void SwapCells(TPoint A, TPoint B) { std::swap(Ripples[A], Ripples[B]); }
     void Update();
     void Draw(const TBoardPainter& Painter) const;
 

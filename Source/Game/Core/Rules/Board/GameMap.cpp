@@ -188,7 +188,11 @@ void TGameMap::RemoveLargeSlot(TPoint Centre)
 void TGameMap::RemoveFlashedSlot(TPoint Centre)
 {
     Dissolve(Centre);
+
+    // Only the ring: a bridge or a quake that has come to lie beside the slot stays what it is.
     ForNeighbours(Centre, [&](TPoint Pos, TBoardCell& Cell) {
+        if (Cell.Kind != TCellKind::SlotRing)
+            return;
         Dissolve(Pos);
         Cell.Match.State = TMatchState::Settled;
         Cell.Match.Level = 0;

@@ -2,6 +2,7 @@
 #include "Game/Core/Combat/Effects/PickUpEffects.h"
 #include "Game/Core/Combat/Effects/WaveEffects.h"
 #include "Game/Core/Rules/Board/MapDynamite.h"
+#include "Game/Core/Rules/Board/MapQuakes.h"
 #include "Game/Core/Rules/Magic/AbundanceSpell.h"
 #include "Game/Core/Rules/Magic/GameSpells.h"
 
@@ -182,6 +183,29 @@ TEST_F(BoardEffects, LowQualityKeepsOnlyTheSpellCascade)
     EXPECT_FALSE(MapView().MapCascade.IsActive());
     CastSpell(Combat(), "SpawnBomb");
     EXPECT_TRUE(MapView().SpellCascade.IsActive());
+}
+
+TEST_F(BoardEffects, AQuakeTakesThePulseAndTheCascadesOfItsCellAlong)
+{
+    BeginAndHold(SampleBoard({29, 23}, {{6, 10}, {23, 12}}));
+    const TPoint Quake{14, 4};
+    Combat().Map.Cells[Quake].PlaceArtifact(TArtifactKind::Quake);
+    MapView().MapCascade.Start(Quake, 0xFFB1FF00);
+    MapView().SpellCascade.Start(Quake, 0xFF00B1FF);
+    Tick();
+    const auto LookOf = [&](TPoint Pos) {
+        return std::tuple(MapView().Shimmer.Pulses.CellPulse(Pos, 0), MapView().MapCascade.LevelAt(Pos),
+                          MapView().SpellCascade.LevelAt(Pos));
+    };
+    TGrid<decltype(LookOf(Quake))> Before(Combat().Map.Cells.Size());
+    for (const TPoint Pos : Before.Positions())
+        Before[Pos] = LookOf(Pos);
+
+    TMapQuakes(Combat()).MoveQuakes();
+    const TPoint Moved = Combat().Map.FindArtifacts(TArtifactKind::Quake).at(0);
+    ASSERT_NE(Moved, Quake);
+    EXPECT_EQ(LookOf(Moved), Before[Quake]);
+    EXPECT_EQ(LookOf(Quake), Before[Moved]);
 }
 
 TEST_F(BoardEffects, BlastsAreHeardWhereTheyHappen)
