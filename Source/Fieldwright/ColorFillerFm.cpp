@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 
 namespace Fieldwright {
 
@@ -35,6 +36,15 @@ private:
     void Show(float Weight) { lineEdit()->setText(QString::fromStdString(FormatWeight(Weight))); }
 };
 
+/// The same weight for each key, whatever the order.
+bool HoldsTheSame(const TIntProbList& Some, const TIntProbList& Others)
+{
+    return Some.Entries.size() == Others.Entries.size() && std::ranges::all_of(Some.Entries, [&](TWeightedKey Entry) {
+               const TWeightedKey* Other = Others.Find(Entry.Key);
+               return Other && *Other == Entry;
+           });
+}
+
 } // namespace
 
 TColorFillerForm::TColorFillerForm(QWidget& Parent, const TBoardImages& Images, const TFillRule& Rule)
@@ -45,6 +55,7 @@ TColorFillerForm::TColorFillerForm(QWidget& Parent, const TBoardImages& Images, 
 
 void TColorFillerForm::AddRuleGroups(const TBoardImages& Images, const TFillRule& Rule)
 {
+    Given = Rule;
     QList<TButtonLook> Looks = ColorButtonLooks(Images);
     auto* Grid = new QGridLayout;
     for (TCellColor Color = 0; Color < CellColorCount; ++Color) {
@@ -74,8 +85,17 @@ TFillRule TColorFillerForm::Rule() const
     TFillRule Result{.Weights = {}, .Method = static_cast<TFillMethod>(MethodBox->currentIndex())};
     for (TCellColor Color = 0; Color < CellColorCount; ++Color)
         if (ColorButtons[Color]->isChecked())
-            Result.Weights.Add(Color, ParseWeight(WeightEdits[Color]->text().toStdString()));
-    return Result;
+            Result.Weights.Add(Color, WeightOf(Color));
+    // Confirmed as it was shown, a rule stays as it came, in its own order.
+    return Result.Method == Given.Method && HoldsTheSame(Result.Weights, Given.Weights) ? Given : Result;
+}
+
+float TColorFillerForm::WeightOf(TCellColor Color) const
+{
+    // The box shows a weight rounded; while its text is untouched, the weight keeps every digit.
+    const std::string Text = WeightEdits[Color]->text().toStdString();
+    const TWeightedKey* Entry = Given.Weights.Find(Color);
+    return Entry && Text == FormatWeight(Entry->Weight) ? Entry->Weight : ParseWeight(Text);
 }
 
 } // namespace Fieldwright

@@ -24,6 +24,9 @@ protected:
     void AddRuleGroups(const TBoardImages& Images, const TFillRule& Rule);
 
 private:
+    float WeightOf(TCellColor Color) const;
+
+    TFillRule Given;
     std::array<QToolButton*, CellColorCount> ColorButtons{};
     std::array<QAbstractSpinBox*, CellColorCount> WeightEdits{};
     QComboBox* MethodBox = nullptr;

@@ -262,17 +262,32 @@ TEST_F(MapEditor, FileErrorsAreShownAndNothingGoesOnAfterThem)
     EXPECT_TRUE(Launcher.Started.empty());
 }
 
+TEST_F(MapEditor, DialogsConfirmedUnchangedAndStrokesThatChangeNothingLeaveNothingToSave)
+{
+    TCombatMap Reef = BlueMap({3, 1});
+    Reef.Floors.Add(Context.Random);
+    Reef.Floors.GetItem(0)->Weights = {{{CellColor::Blue, 1}, {CellColor::Red, 1.0f / 3}}};
+    Reef.Cells[{1, 0}].Floor = 0;
+    Reef.Cells[{2, 0}].Present = false;
+    ASSERT_TRUE(WriteFile(MapFile, WriteCombatMap(Reef)));
+    ASSERT_TRUE(Launch({.MapFileName = MapFile}));
+
+    ExpectDialog("Map Properties", "Ok");
+    Use({"PropertyButton"});
+    Use({"BrushButton6"}, {{2, 0}});
+    ShowPage(TToolPage::Utility);
+    Find<QListWidget>(*Form, "FloorListBox").setCurrentRow(0);
+    ExpectDialog("Floor Settings", "Ok");
+    Use({"EditFloorButton"}, {{1, 0}});
+    EXPECT_TRUE(Form->close()) << "a floor painted over itself only draws its pattern anew";
+}
+
 TEST_F(MapEditor, UnsavedWorkIsLetGoOnlyAfterANoOrASuccessfulSave)
 {
     const QString Question = "Do you want to save changes?";
     const TPath OtherFile = Context.MapsFolder() / "other.map";
     ASSERT_TRUE(WriteFile(OtherFile, WriteCombatMap(BlueMap({3, 1}))));
     LaunchOnBlueMap({2, 1});
-    ExpectDialog("Map Properties", "Ok");
-    Use({"PropertyButton"});
-    EXPECT_TRUE(Form->close()) << "nothing to lose, nothing to ask";
-    ASSERT_TRUE(Launch({.MapFileName = MapFile}));
-
     Use({"ColorButton4"}, {{0, 0}});
     ExpectMessage(Question, "Cancel");
     EXPECT_FALSE(Form->close());

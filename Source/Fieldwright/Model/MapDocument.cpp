@@ -33,7 +33,7 @@ void TMapDocument::New(std::string Name, std::string Author, TPoint Size)
     Map.SetSize(Size);
     Map.Filler.Method = TFillMethod::Spread;
     Map.Filler.FillMap(Map.Cells);
-    Unmodified = WriteCombatMap(Map);
+    Unmodified = SavedForm();
 }
 
 TFileOutcome TMapDocument::Open(const TPath& File)
@@ -48,25 +48,37 @@ TFileOutcome TMapDocument::Open(const TPath& File)
     Map.Assign(std::move(*Loaded));
     FileName = File;
     std::string Report = Repair("Map loaded successfully.");
-    Unmodified = WriteCombatMap(Map);
+    Unmodified = SavedForm();
     return {true, std::move(Report)};
 }
 
 TFileOutcome TMapDocument::SaveMap(const TPath& File)
 {
     std::string Report = Repair("Map saved successfully.");
-    TBytes Bytes = WriteCombatMap(Map);
-    if (const std::error_code Error = TryWriteFile(File, Bytes))
+    if (const std::error_code Error = TryWriteFile(File, WriteCombatMap(Map)))
         return {false, FailedWhileWriting(Error) ? "Error writing to file." : "Cannot open file for writing."};
 
     FileName = File;
-    Unmodified = std::move(Bytes);
+    Unmodified = SavedForm();
     return {true, std::move(Report)};
 }
 
 bool TMapDocument::Modified() const
 {
-    return WriteCombatMap(Map) != Unmodified;
+    return SavedForm() != Unmodified;
+}
+
+TBytes TMapDocument::SavedForm() const
+{
+    // The repair draws the variants of holes and floor cells anew on every save. With a generator of its own
+    // it draws the same ones each time, so that only the author's changes tell two maps apart.
+    TCombatMap Saved = Map;
+    if (FixEnabled) {
+        TRandom SameEachTime(0);
+        RepairCells(Saved, SameEachTime);
+    }
+    std::erase_if(Saved.Origins, [&](const TMapOrigin& Origin) { return !FindPresent(Saved.Cells, Origin.Pos); });
+    return WriteCombatMap(Saved);
 }
 
 std::string TMapDocument::Repair(std::string_view Success)

@@ -22,7 +22,8 @@ public:
     /// Empty until the map has been opened or saved.
     const TPath& MapFileName() const { return FileName; }
 
-    /// True while the next Save would write something else than the map as it was begun, opened or last saved.
+    /// True while the next Save would write something else than it would have when the map was begun, opened or
+    /// last saved.
     bool Modified() const;
 
     void New(std::string Name, std::string Author, TPoint Size);
@@ -32,6 +33,9 @@ public:
 private:
     /// Repairs the map, and words what was wrong with it or else the success.
     std::string Repair(std::string_view Success);
+
+    /// What a save would write now, with the same random choices every time.
+    TBytes SavedForm() const;
 
     TRandom& Random;
     bool FixEnabled;

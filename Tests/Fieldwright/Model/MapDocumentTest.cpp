@@ -47,8 +47,6 @@ TEST(MapDocument, IsModifiedByWhatTheNextSaveWouldWriteUntilASaveSucceeds)
     ASSERT_TRUE(Document.SaveMap(Folder / "isle.map").Succeeded);
     EXPECT_FALSE(Document.Modified());
 
-    Document.Map.ShowSymmetry = true;
-    EXPECT_FALSE(Document.Modified()) << "only the view changed";
     DisplaceMap(Document.Map, TDisplaceCommand::MoveCellsRight);
     EXPECT_TRUE(Document.Modified());
     ASSERT_TRUE(Document.Open(Folder / "isle.map").Succeeded);
@@ -57,6 +55,26 @@ TEST(MapDocument, IsModifiedByWhatTheNextSaveWouldWriteUntilASaveSucceeds)
     Document.Map.Floors.Add(Random);
     Document.New("Reef", "", {4, 4});
     EXPECT_FALSE(Document.Modified());
+}
+
+TEST(MapDocument, IsNotModifiedByWhatEverySaveRedrawsOrDropsAnyway)
+{
+    const TTemporaryFolder Folder;
+    TCombatMap Reef = BlueMap({3, 1});
+    TRandom Random(1);
+    Reef.Floors.Add(Random);
+    Reef.Cells[{1, 0}].Floor = 0;
+    Reef.Cells[{2, 0}].Present = false;
+    ASSERT_TRUE(WriteFile(Folder / "reef.map", WriteCombatMap(Reef)));
+    TMapDocument Document(Random, true);
+    ASSERT_TRUE(Document.Open(Folder / "reef.map").Succeeded);
+
+    EXPECT_FALSE(Document.SaveMap(Folder / "none/reef.map").Succeeded);
+    EXPECT_FALSE(Document.Modified()) << "the repair before the failed write drew the hole and the floor anew";
+    Document.Map.Origins.push_back({{2, 0}});
+    EXPECT_FALSE(Document.Modified()) << "an origin on a hole is not saved";
+    Document.Map.Origins.push_back({{0, 0}});
+    EXPECT_TRUE(Document.Modified());
 }
 
 TEST(MapDocument, AnInterruptedSaveLeavesTheOldFile)

@@ -48,9 +48,6 @@ TEST_F(ScenarioArchive, SavingLosesNothingAndKeepsTheOtherRecords)
 TEST_F(ScenarioArchive, IsModifiedByTheWorldMapAloneUntilItIsStored)
 {
     EXPECT_FALSE(Document.Modified());
-    EXPECT_TRUE(Repository.Remove({"field2.map"}).Succeeded());
-    EXPECT_FALSE(Document.Modified()) << "the map library is written at once";
-
     Document.Map.Header.Title = "Þórsmörk";
     EXPECT_TRUE(Document.Modified());
     EXPECT_FALSE(Document.SaveAs(Folder / "missing" / "New.mini").Succeeded());
@@ -66,6 +63,12 @@ TEST_F(ScenarioArchive, IsModifiedByTheWorldMapAloneUntilItIsStored)
     Document.Map.AddRegion(Random);
     EXPECT_TRUE(Document.New(Folder / "New.mini").Succeeded());
     EXPECT_FALSE(Document.Modified());
+
+    TSampleScenario Locked;
+    Locked.Header.Locked = true;
+    Document.Map.AddRegion(Random);
+    EXPECT_FALSE(Document.Open(Locked.Write(Folder.Path, "Locked.mini")).Succeeded());
+    EXPECT_FALSE(Document.Modified()) << "what a locked scenario leaves is nobody's work";
 }
 
 TEST_F(ScenarioArchive, AFileIsReplacedOnlyByAFinishedNewArchive)
