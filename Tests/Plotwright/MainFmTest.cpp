@@ -122,9 +122,11 @@ TEST_F(ScenarioEditor, UnsavedWorkIsLetGoOnlyAfterANoOrASuccessfulSave)
 {
     const QString Question = "Do you want to save changes?";
     LaunchOnSample();
+    Find<QListWidget>(*Form, "RegionListBox").setCurrentRow(1);
     ExpectDialog("Minimap Properties", "Ok");
+    ExpectDialog("Region Properties", "Ok");
     ExpectFileDialog({});
-    Use({"PropertyButton", "OpenButton"});
+    Use({"PropertyButton", "EditRegionButton", "OpenButton"});
     const std::optional<TBytes> Stored = ReadFile(Archive);
     const int Regions = Sample.Regions.Count();
 
