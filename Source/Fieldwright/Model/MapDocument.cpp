@@ -77,7 +77,7 @@ TBytes TMapDocument::SavedForm() const
         TRandom SameEachTime(0);
         RepairCells(Saved, SameEachTime);
     }
-    std::erase_if(Saved.Origins, [&](const TMapOrigin& Origin) { return !FindPresent(Saved.Cells, Origin.Pos); });
+    TMapOrigins(Saved).RemoveInvalid();
     return WriteCombatMap(Saved);
 }
 
